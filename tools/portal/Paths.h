@@ -1,0 +1,14 @@
+#pragma once
+
+/// Addresses below the portal's base address.
+namespace portal::paths {
+
+inline constexpr char CONTROLLER[] = "vexo_portal/mobile/controller/main.htx";
+inline constexpr char DOCUMENTS[] = "vexo_portal/documents/";
+inline constexpr char PASSWORD_RECOVERY[] = "vexo_portal/i_qvcore_password_recover.htx";
+inline constexpr char PHOTO_UPLOAD[] = "vexo_portal/imagemanage/qvphotoload1.htx";
+inline constexpr char PRIVACY[] = "privacy.html";
+inline constexpr char APP_DOWNLOAD[] = "app.html";
+inline constexpr char WIFI_SIGN_IN[] = "wifi.html";
+
+} // namespace portal::paths

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "portal/Generator.h"
+#include "portal/Office.h"
+#include "portal/Request.h"
+#include "portal/Response.h"
+#include "portal/Script.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+
+class QHttpServer;
+class QTcpServer;
+
+namespace portal {
+
+class Exchange;
+
+/// A stand-in for the portal, on the loopback interface and on the event loop of the thread that made it.
+class Portal : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Portal(QObject* parent = nullptr);
+    ~Portal() override;
+
+    /// Without a port it listens where it listened before, or on a free one the first time.
+    [[nodiscard]] bool start(quint16 port = 0);
+    /// Cuts every connection and refuses new ones. What the portal remembers stays.
+    void stop();
+    [[nodiscard]] QString errorString() const;
+    /// The server's root address, ending in "/".
+    [[nodiscard]] QString baseUrl() const { return _office.baseUrl; }
+
+    // What the portal knows.
+
+    /// Visits are dated from this day; by default the system's.
+    void setToday(QDate today) { _office.fixedToday = today; }
+    void setAppVersion(const QString& version) { _office.appVersion = version; }
+
+    [[nodiscard]] Rep demoRep() const { return _office.reps.at(0); }
+    /// Has accepted the terms, and has a password that only survives correct encoding.
+    [[nodiscard]] Rep secondRep() const { return _office.reps.at(1); }
+    /// The present state of the visit with that name in the README. An unknown name ends the run.
+    [[nodiscard]] Visit visit(const QString& name) const;
+
+    /// Gives the demo rep one more visit today.
+    Visit addVisit(const VisitSize& size = {});
+    /// Gives the demo rep `count` more visits, spread evenly over `days` days from today.
+    void addVisits(int count, int days = 1, const VisitSize& size = {});
+    void removeVisits() { _office.visits.clear(); }
+
+    /// Replies as they would be sent, for work that needs no network.
+    [[nodiscard]] QByteArray detailsOf(const Visit& visit) const;
+    [[nodiscard]] QByteArray documentBytes(const QString& fileName) const;
+
+    // What it has received, oldest first.
+
+    [[nodiscard]] QList<Request> requests(const QString& action = ANY_ACTION) const;
+    [[nodiscard]] QList<Request> accepted(const QString& action = ANY_ACTION) const;
+    /// A request numbered 0, without pairs, when there was none.
+    [[nodiscard]] Request last(const QString& action = ANY_ACTION) const;
+    void clearRequests() { _requests.clear(); }
+
+    // How it misbehaves. `action` is an action, a page key, DOWNLOAD or ANY_ACTION.
+
+    /// Answers well-formed requests with `body`, whichever rep or visit they name, instead of acting on them.
+    void reply(const QString& action, const QByteArray& body, When when = When::once());
+    void fail(const QString& action, Fault fault, When when = When::once());
+    /// Forgets the faults and canned replies that are lined up. Held replies stay held.
+    void behave();
+    /// How long Fault::Delay lasts.
+    void setDelay(std::chrono::milliseconds delay) { _delay = delay; }
+
+    /// Short for Fault::Hold: the request is acted on at once, and its reply waits for release().
+    void hold(const QString& action, When when = When::once()) { fail(action, Fault::Hold, when); }
+    [[nodiscard]] qsizetype heldCount() const { return _held.size(); }
+    void release(const QString& action = ANY_ACTION);
+    void release(const Request& request);
+
+signals:
+    /// The request is on record by now, and its reply is on its way, held or lost.
+    void requestReceived(const portal::Request& request);
+
+private:
+    struct HeldReply {
+        int number;
+        QString action;
+        std::function<void()> send;
+    };
+
+    void receive(Request request, const Exchange& exchange);
+    [[nodiscard]] Response answer(Request& request);
+    void deliver(const Request& request, const Response& response, const Exchange& exchange);
+    void releaseIf(const std::function<bool(const HeldReply&)>& due);
+
+    QHttpServer* _http;
+    QTcpServer* _listener;
+    quint16 _port = 0;
+
+    Office _office;
+    int _generatedVisits = 0;
+    QList<Request> _requests;
+    int _requestCount = 0;
+
+    Script<Fault> _faults;
+    Script<QByteArray> _cannedReplies;
+    std::chrono::milliseconds _delay{3000};
+    QList<HeldReply> _held;
+};
+
+} // namespace portal

@@ -1,0 +1,56 @@
+#include "app/DravlinBaseContext.h"
+
+#include "app/SystemPlatform.h"
+#include "controllers/LocationCommands.h"
+#include "controllers/OnlineStatusCommands.h"
+#include "controllers/TimerHandlerCommand.h"
+#include "events/ModelUpdateEvent.h"
+#include "events/ServiceResponseEvent.h"
+#include "events/SetDataEvent.h"
+#include "utils/FileUtil.h"
+#include "utils/ServiceConfigUtil.h"
+
+DravlinBaseContext::DravlinBaseContext(AppSettings settings) : _settings(std::move(settings)) {
+    injector.mapValue<AppSettings>(_settings);
+    mapSystemPlatform(injector);
+}
+
+void DravlinBaseContext::startup() {
+    _required();
+    _stateFeature();
+    _locationFeature();
+    _onlineFeature();
+    _timerFeature();
+}
+
+void DravlinBaseContext::_required() {
+    injector.mapSingleton<FileUtil>();
+    injector.mapSingleton<ServiceConfigUtil>();
+}
+
+void DravlinBaseContext::_stateFeature() {
+    injector.mapSingleton<ApplicationStateModel>();
+}
+
+void DravlinBaseContext::_locationFeature() {
+    injector.mapSingleton<GeolocationService>();
+
+    commandMap.map<StartPollingForLocationCommand>(SetDataEvent::START_POLLING_FOR_LOCATION);
+    commandMap.map<StopPollingForLocationCommand>(SetDataEvent::STOP_POLLING_FOR_LOCATION);
+    commandMap.map<LocationStatusResponseCommand>(ServiceResponseEvent::LOCATION_RESULT);
+    commandMap.map<GeolocationStatusResultCommand>(ServiceResponseEvent::GEOLOCATION_STATUS_RESULT);
+}
+
+void DravlinBaseContext::_onlineFeature() {
+    injector.mapSingleton<OnlineMonitorService>();
+
+    commandMap.map<StartPollingForOnlineStatusCommand>(SetDataEvent::START_POLLING_FOR_ONLINE_STATUS);
+    commandMap.map<StopPollingForOnlineStatusCommand>(SetDataEvent::STOP_POLLING_FOR_ONLINE_STATUS);
+    commandMap.map<OnlineStatusResponseCommand>(ServiceResponseEvent::ONLINE_STATUS_RESULT);
+}
+
+void DravlinBaseContext::_timerFeature() {
+    injector.mapSingleton<TimerModel>();
+
+    commandMap.map<TimerHandlerCommand>(ModelUpdateEvent::TIMER_UPDATE);
+}

@@ -1,0 +1,38 @@
+#include "app/DravlinContext.h"
+
+#include "app/ScreenMap.h"
+#include "controllers/StartupCommand.h"
+#include "controllers/TrackingCommands.h"
+#include "views/mediators/ApplicationMediator.h"
+#include "views/mediators/ViewMediatorBase.h"
+
+void DravlinContext::startup() {
+    DravlinBaseContext::startup();
+    _commandMaps();
+    _errorFeature();
+    _viewMediatorMaps();
+    bus.dispatch(ContextEvent::STARTUP_COMPLETE);
+}
+
+void DravlinContext::_commandMaps() {
+    commandMap.map<StartupCommand>(ContextEvent::STARTUP_COMPLETE);
+}
+
+void DravlinContext::_errorFeature() {
+    for (const auto level : {TrackingEvent::DEBUG, TrackingEvent::EVENT, TrackingEvent::INFO, TrackingEvent::TRACE,
+                             TrackingEvent::VIEW, TrackingEvent::WARN})
+        commandMap.map<CreateTrackingCommand>(level);
+    for (const auto level : {TrackingEvent::ERROR, TrackingEvent::SQL_ERROR, TrackingEvent::FATAL})
+        commandMap.map<LogErrorCommand>(level);
+}
+
+void DravlinContext::_viewMediatorMaps() {
+    injector.mapSingleton<MediatorContext>();
+    injector.mapSingleton<ScreenTable>();
+
+    if (_navigator) {
+        injector.mapValue<ViewNavigator>(*_navigator);
+        injector.mapSingleton<ApplicationMediator>();
+        injector.get<ApplicationMediator>().preRegister();
+    }
+}

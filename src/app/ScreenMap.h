@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/Context.h"
+#include "views/mediators/ViewMediatorBase.h"
+#include "views/navigation/ScreenTable.h"
+
+/// Fills the mediator map and the router's table together, a line for each screen.
+class ScreenMap {
+public:
+    explicit ScreenMap(Context& context)
+        : _mediatorMap(context.mediatorMap), _table(context.injector.get<ScreenTable>()) {}
+
+    /// Pairs a view with its mediator, and has each of `titles` open it. A tab has no title.
+    template <std::derived_from<ViewMediatorBase> ScreenMediator>
+    void map(const QString& view, const QStringList& titles = {}) {
+        _mediatorMap.map<ScreenMediator>(view);
+        for (const QString& title : titles)
+            _table.views.insert(title, view);
+    }
+
+private:
+    MediatorMap& _mediatorMap;
+    ScreenTable& _table;
+};

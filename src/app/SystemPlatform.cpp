@@ -1,0 +1,23 @@
+#include "app/SystemPlatform.h"
+
+#include "platform/Clock.h"
+#include "platform/CustomRuntimeDPIProvider.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Dialogs.h"
+#include "platform/LifeCycle.h"
+#include "platform/LinkOpener.h"
+#include "platform/LocationSensor.h"
+#include "platform/LocationSettings.h"
+#include "platform/Permissions.h"
+
+void mapSystemPlatform(Injector& injector) {
+    injector.mapSingleton<Clock, SystemClock>();
+    injector.mapSingleton<CustomRuntimeDPIProvider>();
+    injector.mapSingleton<DeviceInfo, SystemDeviceInfo>();
+    injector.mapSingleton<Dialogs>();
+    injector.mapSingleton<LifeCycle, SystemLifeCycle>();
+    injector.mapSingleton<LinkOpener, SystemLinkOpener>();
+    injector.mapSingleton<LocationSensor, SystemLocationSensor>();
+    injector.mapSingleton<LocationSettings, UnsupportedLocationSettings>();
+    injector.mapSingleton<Permissions, UnsupportedPermissions>();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "framework/Injector.h"
+
+/// Maps each device service to its real implementation.
+void mapSystemPlatform(Injector& injector);

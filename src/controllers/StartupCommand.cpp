@@ -1,0 +1,62 @@
+#include "controllers/StartupCommand.h"
+
+#include "events/TrackingEvent.h"
+#include "vos/ViewTitles.h"
+
+namespace {
+
+const QStringList ANDROID_PERMISSIONS{
+    "android.permission.CAMERA",
+    "android.permission.READ_EXTERNAL_STORAGE",
+    "android.permission.WRITE_EXTERNAL_STORAGE",
+    "android.permission.ACCESS_FINE_LOCATION",
+    "android.permission.ACCESS_COARSE_LOCATION",
+};
+
+bool isAndroid(const QString& os) {
+    const QString name = os.toLower();
+    return name.contains("android") || name.contains("cyanogenmod") || name.contains("linux");
+}
+
+} // namespace
+
+void StartupCommand::execute() const {
+    if (isAndroid(device.os()) && permissions.isSupported())
+        _checkAuthorizationStatus();
+    else
+        _isReady();
+}
+
+void StartupCommand::_checkAuthorizationStatus() const {
+    using enum Permissions::Status;
+    switch (permissions.status(ANDROID_PERMISSIONS)) {
+    case Authorised:
+        _isReady();
+        break;
+    case NotDetermined:
+    case ShouldExplain:
+        // This command is dropped when the dispatch ends, so a copy of it waits for the answer.
+        QObject::connect(
+            &permissions, &Permissions::statusChanged, &timerModel,
+            [command = *this] { command._checkAuthorizationStatus(); }, Qt::SingleShotConnection);
+        permissions.requestAccess(ANDROID_PERMISSIONS);
+        break;
+    case Denied:
+    case Restricted:
+    case Unknown:
+        dialogs.toast("You have disabled permissions necessary to run this application. "
+                      "Please allow the requested permissions to continue.",
+                      std::chrono::milliseconds(5000));
+        break;
+    }
+}
+
+void StartupCommand::_isReady() const {
+    stateModel.resetClearTimes();
+    timerModel.registerTimer(ApplicationStateModel::CURRENT_TIME, ApplicationStateModel::CURRENT_TIME_INTERVAL);
+    TrackingEvent::step("applicationStartup").raise(bus);
+
+    stateModel.startPollingForLocation();
+    stateModel.moveToView(stateModel.getGeolocationAvailable() ? ViewTitles::LOGIN_VIEW
+                                                               : ViewTitles::TURN_ON_GEOLOCATION);
+}

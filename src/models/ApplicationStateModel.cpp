@@ -1,0 +1,69 @@
+#include "models/ApplicationStateModel.h"
+
+#include "events/ModelUpdateEvent.h"
+#include "events/MoveToViewEvent.h"
+#include "events/SetDataEvent.h"
+#include "vos/ViewTitles.h"
+
+ApplicationStateModel::ApplicationStateModel(EventBus& bus, const Clock& clock,
+                                             const GeolocationService& geolocationService, const AppSettings& settings)
+    : APP_VERSION(settings.version),
+      APP_NAME(settings.name),
+      _bus(bus),
+      _clock(clock),
+      _geolocationService(geolocationService) {}
+
+void ApplicationStateModel::moveToView(const QString& title, const ViewData& data, const ViewData& relatedObject) {
+    if (currentView() == title || currentView() == ViewTitles::TURN_ON_GEOLOCATION)
+        return;
+    _viewStack = viewStack() << title;
+    _bus.dispatch(MoveToViewEvent::MOVE_TO_VIEW, {title, data, relatedObject});
+}
+
+void ApplicationStateModel::moveBackView() {
+    if (_viewStack)
+        _bus.dispatch(MoveToViewEvent::MOVE_BACK_VIEW, {_viewStack->isEmpty() ? QString() : _viewStack->takeLast()});
+}
+
+void ApplicationStateModel::popAll(const QString& title, const ViewData& data) {
+    _viewStack = QStringList{title};
+    _bus.dispatch(MoveToViewEvent::POP_ALL, {title, data});
+}
+
+QString ApplicationStateModel::currentView() const {
+    return _viewStack && !_viewStack->isEmpty() ? _viewStack->last() : QString(ViewTitles::NONE);
+}
+
+void ApplicationStateModel::resetClearTimes() {
+    const QDateTime now = _clock.now();
+    const QTime time(CLEAR_HOUR, 0);
+    _clearTime = QDateTime(now.date().addDays(now.time() > time ? 1 : 0), time);
+    requestExtension = false;
+}
+
+void ApplicationStateModel::startPollingForLocation() {
+    _bus.dispatch(SetDataEvent::START_POLLING_FOR_LOCATION);
+}
+
+void ApplicationStateModel::stopPollingForLocation() {
+    _bus.dispatch(SetDataEvent::STOP_POLLING_FOR_LOCATION);
+}
+
+void ApplicationStateModel::setLocation(double latitude, double longitude) {
+    _latitude = latitude;
+    _longitude = longitude;
+    _bus.dispatch(ModelUpdateEvent::LOCATION_CHANGE);
+}
+
+void ApplicationStateModel::startPollingForOnlineStatus() {
+    _bus.dispatch(SetDataEvent::START_POLLING_FOR_ONLINE_STATUS);
+}
+
+void ApplicationStateModel::stopPollingForOnlineStatus() {
+    _bus.dispatch(SetDataEvent::STOP_POLLING_FOR_ONLINE_STATUS);
+}
+
+void ApplicationStateModel::setOnlineStatus(bool online) {
+    _online = online;
+    _bus.dispatch(ModelUpdateEvent::ONLINE_STATUS_CHANGE, online);
+}

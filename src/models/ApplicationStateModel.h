@@ -1,0 +1,70 @@
+#pragma once
+
+#include "framework/EventBus.h"
+#include "platform/Clock.h"
+#include "services/remote/GeolocationService.h"
+#include "utils/AppSettings.h"
+#include "vos/ViewData.h"
+
+/// The state that belongs to no visit: which screens are open, where the device is, and when the data is cleared.
+class ApplicationStateModel {
+public:
+    // The ticker's intervals, in seconds.
+    static constexpr QLatin1StringView CURRENT_TIME{"currentTime"};
+    static constexpr int CURRENT_TIME_INTERVAL = 1;
+    static constexpr QLatin1StringView AUTO_CLEAR_TIME{"autoClearTime"};
+    static constexpr int AUTO_CLEAR_TIME_INTERVAL = 120;
+    static constexpr QLatin1StringView WAIT_CLEAR_TIME{"waitClearTime"};
+    static constexpr int WAIT_CLEAR_TIME_INTERVAL = 1800;
+
+    /// A working day ends at this hour.
+    static constexpr int CLEAR_HOUR = 4;
+
+    ApplicationStateModel(EventBus& bus, const Clock& clock, const GeolocationService& geolocationService,
+                          const AppSettings& settings);
+
+    const QString APP_VERSION;
+    const QString APP_NAME;
+
+    // The titles change at once; the screens follow one frame later.
+    void moveToView(const QString& title, const ViewData& data = {}, const ViewData& relatedObject = {});
+    void moveBackView();
+    void popAll(const QString& title, const ViewData& data = {});
+    QString currentView() const;
+    QStringList viewStack() const { return _viewStack.value_or(QStringList()); }
+
+    /// The view whose mediator attached last.
+    QPointer<QObject> currentActualView;
+
+    /// Sets the next moment at which the data is cleared, and ends any extension.
+    void resetClearTimes();
+    QDateTime clearTime() const { return _clearTime; }
+    bool requestExtension = false;
+
+    void startPollingForLocation();
+    void stopPollingForLocation();
+    void setLocation(double latitude, double longitude);
+    /// Not a number until the first fix.
+    double latitude() const { return _latitude; }
+    double longitude() const { return _longitude; }
+    /// Access counts as on while the sensor is not being polled.
+    bool getGeolocationAvailable() const { return !_geolocationService.getGeolocationAvailable(); }
+    bool geolocationWarningIgnored() const { return _geolocationWarningIgnored; }
+    void ignoreGeolocationWarning() { _geolocationWarningIgnored = true; }
+
+    void startPollingForOnlineStatus();
+    void stopPollingForOnlineStatus();
+    void setOnlineStatus(bool online);
+    bool online() const { return _online; }
+
+private:
+    EventBus& _bus;
+    const Clock& _clock;
+    const GeolocationService& _geolocationService;
+    std::optional<QStringList> _viewStack;
+    QDateTime _clearTime;
+    double _latitude = NOT_A_NUMBER;
+    double _longitude = NOT_A_NUMBER;
+    bool _geolocationWarningIgnored = false;
+    bool _online = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/DeviceInfo.h"
+
+#include <QDir>
+
+/// Where the app's files are, and how they are written.
+class FileUtil {
+public:
+    explicit FileUtil(const DeviceInfo& device) : _base(device.documentsDirectory()) {}
+
+    /// The user's documents directory, below which every local file lies.
+    QDir getFileLocationBase() const { return _base; }
+    QString resolvePath(const QString& relativePath) const { return _base.filePath(relativePath); }
+
+    /// Writes a file whole or not at all, making its folder first.
+    [[nodiscard]] static bool writeFile(const QString& path, const QByteArray& content);
+
+private:
+    QDir _base;
+};

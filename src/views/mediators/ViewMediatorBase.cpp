@@ -1,0 +1,46 @@
+#include "views/mediators/ViewMediatorBase.h"
+
+#include "events/TrackingEvent.h"
+#include "vos/ViewTitles.h"
+
+#include <utility>
+
+ViewMediatorBase::ViewMediatorBase(MediatorContext& context)
+    : Mediator(context.bus, context.callLaterQueue),
+      stateModel(context.stateModel),
+      _locationSettings(context.locationSettings) {}
+
+void ViewMediatorBase::setViewComponent(QObject* view, const ViewData& data) {
+    _view = view;
+    _data = data;
+}
+
+void ViewMediatorBase::preRegister() {
+    Mediator::preRegister();
+    _refresh();
+}
+
+void ViewMediatorBase::onRegister() {
+    stateModel.currentActualView = _view;
+
+    if (_locationSettings.isSupported() && !stateModel.getGeolocationAvailable() &&
+        !stateModel.geolocationWarningIgnored())
+        stateModel.moveToView(ViewTitles::TURN_ON_GEOLOCATION);
+
+    if (!std::exchange(_doOnce, true)) {
+        TrackingEvent{TrackingEvent::VIEW, stateModel.currentView(), "showView", _data}.raise(bus());
+        setViewOnce();
+    }
+    setView();
+}
+
+void ViewMediatorBase::onErrorButton_clickHandler() {
+    TrackingEvent{
+        .type = TrackingEvent::ERROR, .view = stateModel.currentView(), .action = "logError", .addTextLater = true}
+        .raise(bus());
+}
+
+void ViewMediatorBase::_refresh() {
+    if (!isRemoved())
+        emit changed();
+}

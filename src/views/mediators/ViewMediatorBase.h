@@ -1,0 +1,86 @@
+#pragma once
+
+#include "framework/Mediator.h"
+#include "models/ApplicationStateModel.h"
+#include "platform/LocationSettings.h"
+#include "vos/ViewData.h"
+
+#include <QtQml/qqmlregistration.h>
+
+/// What every screen's mediator needs, in one constructor argument.
+struct MediatorContext {
+    EventBus& bus;
+    CallLaterQueue& callLaterQueue;
+    ApplicationStateModel& stateModel;
+    const LocationSettings& locationSettings;
+};
+
+/// The base of every screen's mediator. A mediator decides and its view only shows: state goes out as properties
+/// that notify by `changed`, and the rep's actions come in as invokables.
+///
+/// A mediator serves one showing. It is set up before its view is built, and removed when the screen is covered or
+/// popped; whatever must outlast that belongs in a model or in the screen's data.
+class ViewMediatorBase : public Mediator {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+public:
+    explicit ViewMediatorBase(MediatorContext& context);
+
+    void setViewComponent(QObject* view, const ViewData& data);
+    void preRegister() override;
+
+    Q_INVOKABLE void onErrorButton_clickHandler();
+
+signals:
+    void changed();
+
+protected:
+    /// The attach routine, run again each time the app returns from the background. Subclasses call it and then listen.
+    void onRegister() override;
+    /// The set-up of the first attach only.
+    virtual void setViewOnce() {}
+    /// The set-up of every attach.
+    virtual void setView() {}
+
+    /// Listens until the mediator is removed, with a lambda or a member function. `changed` follows each event.
+    template <class Payload, class Handler>
+    void listen(EventType<Payload> type, Handler handler) {
+        bus().listen(type, _ownerOf(handler), handler);
+        listen(type);
+    }
+
+    /// Only has the view read its properties again at each event.
+    template <class Payload>
+    void listen(EventType<Payload> type) {
+        // Moved to the end each time, so that it follows every handler of this type.
+        bus().unlisten(type, &_refresher);
+        bus().listen(type, &_refresher, [this] { _refresh(); });
+    }
+
+    const ViewData& viewData() const { return _data; }
+
+    /// The screen's data, or an empty `T` when it was opened with something else.
+    template <class T>
+    T viewData() const {
+        const T* data = std::get_if<T>(&_data);
+        return data ? *data : T{};
+    }
+
+    ApplicationStateModel& stateModel;
+
+private:
+    template <class Owner, class Member>
+    Owner* _ownerOf(Member Owner::*) {
+        return static_cast<Owner*>(this);
+    }
+    ViewMediatorBase* _ownerOf(const auto&) { return this; }
+
+    void _refresh();
+
+    const LocationSettings& _locationSettings;
+    QPointer<QObject> _view;
+    ViewData _data;
+    QObject _refresher;
+    bool _doOnce = false;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "vos/ViewData.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+/// A view's name and the data to open it with.
+struct ViewRoute {
+    Q_GADGET
+    QML_ANONYMOUS
+public:
+    QString view;
+    ViewData data;
+};

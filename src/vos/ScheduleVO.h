@@ -1,0 +1,95 @@
+#pragma once
+
+#include "vos/Forward.h"
+#include "vos/Keys.h"
+#include "vos/LabelValueVO.h"
+#include "vos/SummaryVO.h"
+
+#include <optional>
+
+/// What has been done on a visit on this device: the part of it that the schedules table keeps.
+struct ScheduleState {
+    bool precallComplete = false;
+    bool shipPopKitComplete = false; ///< The components were received.
+    bool readyForUpload = false;     ///< The payroll was confirmed. Not the same as the summary's rule.
+    bool availableOffline = false;
+    QString payrollSubmitDate;
+    QString payrollComments;
+    bool payrollComplete = false;
+    bool payrollSubmitted = false;
+    bool payrollSkipped = false;
+    bool ivrComplete = false; ///< The rep checked in from the store.
+    ScheduleDetailsPtr details;
+    std::optional<SummaryVO> summary;
+};
+
+/// One scheduled store visit.
+struct ScheduleVO : ScheduleKey, ScheduleState {
+    static constexpr QLatin1StringView UNCONFIRMED{"unconfirmed"};
+    static constexpr QLatin1StringView CONFIRMED{"confirmed"};
+    static constexpr QLatin1StringView INFO_ONLY{"info_only"};
+
+    // As the portal lists it.
+    QDateTime currentSchedule;
+    QString currentScheduleString;
+    int storeNumber = 0;
+    QString storeName;
+    QString storeCity;
+    QString storeState;
+    QString projectName;
+    double totalMinutes = NOT_A_NUMBER;
+    QString projectStatus;
+    QString retailerName;
+    QString divisionName;
+    double lat = NOT_A_NUMBER;
+    double lng = NOT_A_NUMBER;
+    bool teamLead = false;
+    bool hardScheduleDateRequired = false;
+    bool shipPopKitRequired = false;
+    bool precallRequired = false;
+
+    // In memory only.
+    bool loading = false; ///< Its details are on their way.
+    bool loaded = false;  ///< The work stored on the device has been laid onto its details.
+    bool queuedForLoading = false;
+    QString workorderConfirmation;
+    RescheduleDataPtr rescheduleData;
+    PrecallDataPtr precallData;
+    ComponentsDataPtr componentsData;
+    QDateTime logDate;
+    QString comment;
+    std::optional<LabelValueVO> selectedDate;
+    std::optional<LabelValueVO> selectedReason;
+
+    bool isUnconfirmed() const { return projectStatus.compare(UNCONFIRMED, Qt::CaseInsensitive) == 0; }
+
+    /// The store and project. Two orders of one project share it, so use `scheduleKey` to tell visits apart.
+    QString uniqueKey() const;
+
+    /// The visit's folder below the planograms folder.
+    QString path() const;
+
+    /// The visit's part of the name of its request log.
+    QString createFilePath(QChar separator = '_') const;
+
+    /// Reads the date, ids and store name back from the name of a request log. None when it is not such a name.
+    static SchedulePtr filePathToSchedule(const QString& fileName, QChar separator = '_');
+
+    DRAVLIN_FIELDS(ScheduleVO, retailerId, divisionId, storeId, projectId, orderControlId, currentSchedule,
+                   currentScheduleString, storeNumber, storeName, storeCity, storeState, projectName, totalMinutes,
+                   projectStatus, retailerName, divisionName, lat, lng, teamLead, hardScheduleDateRequired,
+                   shipPopKitRequired, precallRequired, shipPopKitComplete)
+};
+
+/// A row of the schedules table.
+struct ScheduleTO : ScheduleKey, ScheduleState, RowStamp {
+    static ScheduleTO create(const ScheduleVO& schedule) { return {schedule, schedule}; }
+
+    /// Lays the stored state onto a visit, whose details then refer to it. Returns that visit.
+    SchedulePtr transfer(const SchedulePtr& schedule) const;
+
+    DRAVLIN_FIELDS(ScheduleTO, id, retailerId, divisionId, storeId, projectId, orderControlId, precallComplete,
+                   shipPopKitComplete, readyForUpload, availableOffline, payrollComplete, payrollSubmitted,
+                   payrollSubmitDate, payrollComments, payrollSkipped, ivrComplete, details, summary, createdAt,
+                   updatedAt)
+};

@@ -1,0 +1,62 @@
+#include "events/SetDataEvent.h"
+#include "models/ApplicationStateModel.h"
+#include "models/TimerModel.h"
+#include "support/AppTest.h"
+
+namespace {
+
+class TickerTest : public AppTest {
+protected:
+    void startAt(QTime time) {
+        device.clock.setNow(QDateTime(QDate(2031, 12, 31), time));
+        startApp();
+    }
+    void jump(std::chrono::milliseconds by) { device.clock.setNow(device.clock.now().addMSecs(by.count())); }
+
+    ApplicationStateModel& state() { return get<ApplicationStateModel>(); }
+    TimerModel& ticker() { return get<TimerModel>(); }
+};
+
+} // namespace
+
+TEST_F(TickerTest, CatchesUpAfterASuspensionAndCountsNothingWhenTheClockIsSetBack) {
+    startAt({12, 0});
+    const auto countAfterATick = [&] {
+        device.clock.advance(1s);
+        return ticker().getIntervalCurrentCount(ApplicationStateModel::CURRENT_TIME);
+    };
+    EXPECT_EQ(countAfterATick(), 1);
+    jump(10min + 900ms);
+    EXPECT_EQ(countAfterATick(), 602);
+    jump(-1ms);
+    EXPECT_EQ(countAfterATick(), 602);
+    EXPECT_EQ(countAfterATick(), 603);
+    jump(-1h);
+    EXPECT_EQ(countAfterATick(), 603);
+    EXPECT_EQ(countAfterATick(), 604);
+}
+
+TEST_F(TickerTest, TheClearIsDueAtTheNextFourOClock) {
+    const QDateTime today(QDate(2031, 12, 31), QTime(4, 0));
+    for (const auto& [start, days] : {std::pair(QTime(0, 30), 0), {QTime(4, 0), 0}, {QTime(4, 0, 0, 1), 1}}) {
+        startAt(start);
+        EXPECT_EQ(state().clearTime(), today.addDays(days));
+    }
+}
+
+TEST_F(TickerTest, TheCountdownKeepsComingBackAndEndsInOneClear) {
+    startAt({3, 59, 59});
+    EventLog clears(bus(), SetDataEvent::CLEAR_DATA);
+    device.clock.advance(1s);
+    EXPECT_EQ(state().currentView(), "Login");
+    device.clock.advance(1s);
+    EXPECT_EQ(state().currentView(), "Confirm Clear Data");
+
+    state().popAll("Main Menu");
+    device.clock.advance(119s);
+    EXPECT_EQ(state().currentView(), "Confirm Clear Data");
+    EXPECT_EQ(clears.events.size(), 0);
+    device.clock.advance(1s);
+    EXPECT_EQ(clears.events.size(), 1);
+    EXPECT_EQ(state().viewStack().first(), "Login");
+}

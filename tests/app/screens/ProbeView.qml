@@ -1,0 +1,8 @@
+import QtQuick
+import Dravlin.Views
+
+Item {
+    required property ViewMediatorBase mediator
+
+    objectName: "probe"
+}

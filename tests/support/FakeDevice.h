@@ -1,0 +1,105 @@
+#pragma once
+
+#include "framework/Injector.h"
+#include "platform/DeviceInfo.h"
+#include "platform/LifeCycle.h"
+#include "platform/LinkOpener.h"
+#include "platform/LocationSensor.h"
+#include "platform/LocationSettings.h"
+#include "platform/Permissions.h"
+#include "support/FakeClock.h"
+
+#include <QTemporaryDir>
+
+struct FakeDeviceInfo : SystemDeviceInfo {
+    QTemporaryDir documents;
+    QString osName = "Android 14";
+    bool ios = false;
+    QSize resolution{390, 844};
+    std::optional<double> dpi;
+    qint64 freeBytes = 8'000'000'000;
+
+    QString os() const override { return osName; }
+    bool isIos() const override { return ios; }
+    QSize screenResolution() const override { return resolution; }
+    double screenDpi() const override { return dpi.value_or(SystemDeviceInfo::screenDpi()); }
+    QString documentsDirectory() const override { return documents.path(); }
+    qint64 freeSpace() const override { return freeBytes; }
+};
+
+struct FakeLocationSensor : LocationSensor {
+    bool supported = true;
+    bool muted = false;
+    bool running = false;
+    std::chrono::milliseconds interval{0};
+
+    bool isSupported() const override { return supported; }
+    bool isMuted() const override { return muted; }
+    void start() override { running = true; }
+    void stop() override { running = false; }
+    void setUpdateInterval(std::chrono::milliseconds value) override { interval = value; }
+};
+
+struct FakeLocationSettings : LocationSettings {
+    bool supported = true;
+    int timesOpened = 0;
+
+    bool isSupported() const override { return supported; }
+    void open() override { ++timesOpened; }
+};
+
+struct FakeLifeCycle : LifeCycle {
+    bool exited = false;
+
+    void exit() override { exited = true; }
+
+    void leaveAndReturn() {
+        emit deactivated();
+        emit activated();
+    }
+};
+
+struct FakeLinkOpener : LinkOpener {
+    bool works = true;
+    QList<QUrl> opened;
+
+    bool open(const QUrl& url) override {
+        opened << url;
+        return works;
+    }
+};
+
+struct FakePermissions : Permissions {
+    Status current = Status::Authorised;
+    QList<QStringList> requests;
+
+    bool isSupported() const override { return true; }
+    Status status(const QStringList&) const override { return current; }
+    void requestAccess(const QStringList& permissions) override { requests << permissions; }
+
+    void answer(Status status) {
+        current = status;
+        emit statusChanged();
+    }
+};
+
+/// A phone's hardware and clock. Its files are real, and it outlives the apps that run on it.
+struct FakeDevice {
+    FakeClock clock;
+    FakeDeviceInfo info;
+    FakeLifeCycle lifeCycle;
+    FakeLinkOpener links;
+    FakeLocationSensor location;
+    FakeLocationSettings locationSettings;
+    FakePermissions permissions;
+
+    void mapInto(Injector& injector) {
+        injector.mapValue<Clock>(clock);
+        injector.mapValue<DeviceInfo>(info);
+        injector.mapValue<LifeCycle>(lifeCycle);
+        injector.mapValue<LinkOpener>(links);
+        injector.mapValue<LocationSensor>(location);
+        injector.mapValue<LocationSettings>(locationSettings);
+        injector.mapValue<Permissions>(permissions);
+    }
+};

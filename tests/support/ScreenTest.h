@@ -1,0 +1,55 @@
+#pragma once
+
+#include "support/AppTest.h"
+#include "views/navigation/ViewNavigator.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+/// The app in a real window, driven as a rep would: controls are found by `objectName`, tapped and typed into.
+///
+/// A step that cannot be taken throws, which ends the test with a message; the steps after it could only mislead.
+class ScreenTest : public AppTest {
+protected:
+    /// Starts the app and waits out its splash. Launching it again is a restart on the same device.
+    void launch();
+
+    QQuickWindow* window() const { return app->window(); }
+    ViewNavigator* navigator() const { return app->navigator(); }
+
+    /// The name of the view on top, as in "LoginView".
+    QString currentView() const { return navigator()->views().value(navigator()->views().size() - 1); }
+
+    /// Waits until the condition holds. `what` names it in the failure.
+    void waitFor(const QString& what, const std::function<bool()>& condition);
+    void waitForView(const QString& view);
+    /// Waits until queued steps have run, screens have stopped sliding and layouts are done.
+    void settle();
+
+    /// The visible items of that name as they are now, from the top of the window down.
+    QList<QQuickItem*> findAll(const QString& name, QQuickItem* within = nullptr) const;
+    bool isShown(const QString& name) const { return !findAll(name).isEmpty(); }
+    /// Whether any visible text holds this one.
+    bool showsText(const QString& text) const;
+
+    /// Waits for a visible item of that name.
+    QQuickItem* item(const QString& name, QQuickItem* within = nullptr);
+    /// Waits for a visible item whose text is this, or else holds it, paging through lists to find it.
+    QQuickItem* itemWithText(const QString& text);
+    QString textOf(const QString& name) { return item(name)->property("text").toString(); }
+    bool isEnabled(const QString& name) { return item(name)->isEnabled(); }
+
+    /// Waits until the item is enabled, scrolls it into view and taps its middle.
+    void tap(QQuickItem* target);
+    void tap(const QString& name) { tap(item(name)); }
+    void tapText(const QString& text) { tap(itemWithText(text)); }
+    /// Taps a field and replaces its text.
+    void type(const QString& name, const QString& text);
+    /// Types into whatever has the focus.
+    void typeKeys(const QString& text);
+    void press(Qt::Key key);
+    /// Draws a finger through points given as shares of the item's width and height.
+    void drag(QQuickItem* target, const QList<QPointF>& points);
+
+    QSize windowSize{390, 844};
+};

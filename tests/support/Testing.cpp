@@ -1,0 +1,49 @@
+#include "support/Testing.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QByteArray& bytes, std::ostream* out) {
+    *out << testing::PrintToString(bytes.toStdString());
+}
+
+void PrintTo(const QDateTime& time, std::ostream* out) {
+    PrintTo(time.toString(Qt::ISODateWithMs), out);
+}
+
+void PrintTo(const QUrl& url, std::ostream* out) {
+    PrintTo(url.toString(), out);
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    if (condition())
+        return true;
+
+    const QDeadlineTimer deadline(limit);
+    bool holds = false;
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        holds = holds || condition();
+        if (holds || deadline.hasExpired())
+            loop.quit();
+    });
+    check.start(1ms);
+    loop.exec();
+    return holds;
+}
+
+FailOnWarnings::FailOnWarnings()
+    : _previous(qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+          if (type != QtDebugMsg && type != QtInfoMsg)
+              ADD_FAILURE() << "Warning: " << message.toStdString();
+      })) {}
+
+FailOnWarnings::~FailOnWarnings() {
+    qInstallMessageHandler(_previous);
+}

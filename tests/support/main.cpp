@@ -1,0 +1,14 @@
+#include "app/Dravlin.h"
+#include "support/Sandbox.h"
+
+#include <QGuiApplication>
+
+#include <gmock/gmock.h>
+
+int main(int argc, char* argv[]) {
+    testing::InitGoogleMock(&argc, argv);
+    const Sandbox sandbox;
+    Dravlin::prepareProcess();
+    const QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,100 @@
+#include "utils/parsing/AnswerMap.h"
+
+#include "utils/parsing/ComputedAnswers.h"
+#include "utils/parsing/Field.h"
+#include "vos/QuestionVO.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qint64 ONE = 1'000'000;
+constexpr qint64 CENT = ONE / 100;
+
+/// Far beyond any price or count, and small enough that sums of millionths cannot overflow.
+constexpr double LARGEST = 1e12;
+
+qint64 millionths(double number) {
+    const double bounded = std::clamp(number, -LARGEST, LARGEST);
+    // Scaling the whole number at once would cost a large one its cents.
+    const double whole = std::trunc(bounded);
+    return qint64(whole) * ONE + std::llround((bounded - whole) * ONE);
+}
+
+qint64 nearestCents(qint64 value) {
+    return (value + CENT / 2) / CENT;
+}
+
+QString plainDecimal(double number) {
+    return std::isnan(number) ? QString("") : QString::number(number, 'f', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+AnswerMap::AnswerMap(QuestionPtr question, Kind kind) : _question(std::move(question)), _kind(kind) {
+    if (std::isnan(_question->minValue) || std::isnan(_question->maxValue) || _question->minValue > _question->maxValue)
+        return;
+
+    _first = millionths(_question->minValue);
+    _size = 1;
+    const double step = kind == Kind::Prices ? _question->iterator : std::trunc(_question->iterator);
+    if (std::isnan(step) || step <= 0)
+        return;
+
+    _step = std::max<qint64>(millionths(step), 1);
+    _size = (millionths(_question->maxValue) - _first) / _step + 1;
+    if (_step < CENT) {
+        // Several prices share each label, so the labels are simply all the cents on the way.
+        _size = nearestCents(_first + (_size - 1) * _step) - nearestCents(_first) + 1;
+        _first = nearestCents(_first) * CENT;
+        _step = CENT;
+    }
+}
+
+QString AnswerMap::labelAt(qint64 index) const {
+    return _numberAt(index) + _question->postFix;
+}
+
+AnswerPtr AnswerMap::value(const QString& label) const {
+    return label.endsWith(_question->postFix) ? valueForTyped(typedFor(label)) : nullptr;
+}
+
+AnswerPtr AnswerMap::valueForTyped(const QString& number) const {
+    const double typed = Field(number).number();
+    if (std::isnan(typed))
+        return nullptr;
+
+    // A label is rounded to the cent, so its value may lie on either side of it.
+    const qint64 below = (millionths(typed) - _first) / _step;
+    for (const qint64 index : {below, below + 1}) {
+        if (index >= 0 && index < _size && _numberAt(index) == number)
+            return ComputedAnswers::withLabel(_question, labelAt(index));
+    }
+    return nullptr;
+}
+
+QString AnswerMap::typedFor(const QString& label) const {
+    return label.endsWith(_question->postFix) ? label.chopped(_question->postFix.size()) : label;
+}
+
+QString AnswerMap::minimumText() const {
+    return plainDecimal(_question->minValue);
+}
+
+QString AnswerMap::maximumText() const {
+    return plainDecimal(_question->maxValue);
+}
+
+QString AnswerMap::stepText() const {
+    return plainDecimal(_question->iterator);
+}
+
+QString AnswerMap::_numberAt(qint64 index) const {
+    const qint64 value = _first + index * _step;
+    if (_kind == Kind::WholeNumbers)
+        return QString::number(value / ONE);
+    return QString::number(double(nearestCents(value)) / 100, 'f', 2);
+}

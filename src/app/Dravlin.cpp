@@ -1,5 +1,6 @@
 #include "app/Dravlin.h"
 
+#include "platform/CustomRuntimeDPIProvider.h"
 #include "platform/Dialogs.h"
 #include "views/mediators/DravlinSplashScreen.h"
 #include "views/navigation/ViewEngine.h"
@@ -40,7 +41,9 @@ bool Dravlin::show() {
     std::call_once(fontsLoaded, loadFonts);
 
     _splash = std::make_unique<DravlinSplashScreen>(_context.injector.get<Clock>(), SPLASH_MINIMUM_DISPLAY_TIME);
-    _engine = std::make_unique<ViewEngine>(_context.mediatorMap);
+    _engine = std::make_unique<ViewEngine>(_context.mediatorMap,
+                                           _context.injector.create<CustomRuntimeDPIProvider>()->runtimeDPI(),
+                                           _context.injector.get<SoftKeyboard>());
     _window = _engine->createView("ApplicationView", {{"splash", QVariant::fromValue(_splash.get())}});
     if (!_window)
         return false;

@@ -9,6 +9,7 @@
 #include "platform/LocationSensor.h"
 #include "platform/LocationSettings.h"
 #include "platform/Permissions.h"
+#include "platform/SoftKeyboard.h"
 
 void mapSystemPlatform(Injector& injector) {
     injector.mapSingleton<Clock, SystemClock>();
@@ -20,4 +21,5 @@ void mapSystemPlatform(Injector& injector) {
     injector.mapSingleton<LocationSensor, SystemLocationSensor>();
     injector.mapSingleton<LocationSettings, UnsupportedLocationSettings>();
     injector.mapSingleton<Permissions, UnsupportedPermissions>();
+    injector.mapSingleton<SoftKeyboard, SystemSoftKeyboard>();
 }

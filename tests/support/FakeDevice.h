@@ -7,6 +7,7 @@
 #include "platform/LocationSensor.h"
 #include "platform/LocationSettings.h"
 #include "platform/Permissions.h"
+#include "platform/SoftKeyboard.h"
 #include "support/FakeClock.h"
 
 #include <QTemporaryDir>
@@ -83,10 +84,23 @@ struct FakePermissions : Permissions {
     }
 };
 
+struct FakeSoftKeyboard : SoftKeyboard {
+    bool visible = false;
+
+    bool isVisible() const override { return visible; }
+    void hide() override { setVisible(false); }
+
+    void setVisible(bool value) {
+        visible = value;
+        emit visibleChanged();
+    }
+};
+
 /// A phone's hardware and clock. Its files are real, and it outlives the apps that run on it.
 struct FakeDevice {
     FakeClock clock;
     FakeDeviceInfo info;
+    FakeSoftKeyboard keyboard;
     FakeLifeCycle lifeCycle;
     FakeLinkOpener links;
     FakeLocationSensor location;
@@ -96,6 +110,7 @@ struct FakeDevice {
     void mapInto(Injector& injector) {
         injector.mapValue<Clock>(clock);
         injector.mapValue<DeviceInfo>(info);
+        injector.mapValue<SoftKeyboard>(keyboard);
         injector.mapValue<LifeCycle>(lifeCycle);
         injector.mapValue<LinkOpener>(links);
         injector.mapValue<LocationSensor>(location);

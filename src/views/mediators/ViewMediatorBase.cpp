@@ -34,6 +34,10 @@ void ViewMediatorBase::onRegister() {
     setView();
 }
 
+void ViewMediatorBase::onHomeButton_clickHandler() {
+    stateModel.moveBackView();
+}
+
 void ViewMediatorBase::onErrorButton_clickHandler() {
     TrackingEvent{
         .type = TrackingEvent::ERROR, .view = stateModel.currentView(), .action = "logError", .addTextLater = true}

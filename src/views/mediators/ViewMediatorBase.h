@@ -30,6 +30,8 @@ public:
     void setViewComponent(QObject* view, const ViewData& data);
     void preRegister() override;
 
+    /// Moves back, unless the screen knows better.
+    Q_INVOKABLE virtual void onHomeButton_clickHandler();
     Q_INVOKABLE void onErrorButton_clickHandler();
 
 signals:

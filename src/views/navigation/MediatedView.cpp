@@ -71,6 +71,16 @@ bool MediatedView::keepsViewWhileCovered() const {
     return _view && _view->property("keepWhileCovered").toBool();
 }
 
+void MediatedView::homeClicked() const {
+    if (mediator())
+        mediator()->onHomeButton_clickHandler();
+}
+
+void MediatedView::errorClicked() const {
+    if (mediator())
+        mediator()->onErrorButton_clickHandler();
+}
+
 void MediatedView::componentComplete() {
     QQuickItem::componentComplete();
     attach();

@@ -30,6 +30,10 @@ public:
     /// None outside a showing.
     ViewMediatorBase* mediator() const { return _attached ? _mediator.data() : nullptr; }
 
+    // The buttons that every screen has, passed on to its mediator during a showing.
+    Q_INVOKABLE void homeClicked() const;
+    Q_INVOKABLE void errorClicked() const;
+
 signals:
     void routeChanged();
 

@@ -1,8 +1,12 @@
 #include "views/navigation/ViewEngine.h"
 
+#include "views/skins/IconProvider.h"
+
 #include <QQmlComponent>
 
-ViewEngine::ViewEngine(const MediatorMap& mediatorMap) : _mediatorMap(mediatorMap) {
+ViewEngine::ViewEngine(const MediatorMap& mediatorMap, int runtimeDPI, SoftKeyboard& keyboard)
+    : _mediatorMap(mediatorMap), _deviceScreen(new DeviceScreen(runtimeDPI, keyboard, this)) {
+    addImageProvider("icons", new IconProvider);
     addImportPath("qrc:/qt/qml");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/MediatorMap.h"
+#include "views/skins/DeviceScreen.h"
 
 #include <QQmlEngine>
 
@@ -8,9 +9,10 @@
 class ViewEngine : public QQmlEngine {
     Q_OBJECT
 public:
-    explicit ViewEngine(const MediatorMap& mediatorMap);
+    ViewEngine(const MediatorMap& mediatorMap, int runtimeDPI, SoftKeyboard& keyboard);
 
     const MediatorMap& mediatorMap() const { return _mediatorMap; }
+    DeviceScreen& deviceScreen() { return *_deviceScreen; }
 
     /// Builds a type of the module Dravlin.Views, or the file at an address given without its ".qml".
     /// Gives none, and a warning, when it cannot be loaded.
@@ -18,5 +20,6 @@ public:
 
 private:
     const MediatorMap& _mediatorMap;
+    DeviceScreen* _deviceScreen;
     QHash<QString, QQmlComponent*> _components;
 };

@@ -1,0 +1,6 @@
+import QtQuick
+import Dravlin.Views
+
+IconButton {
+    iconColor: Theme.textOnDark
+}

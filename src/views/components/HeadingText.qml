@@ -1,0 +1,7 @@
+import QtQuick
+import Dravlin.Views
+
+BodyText {
+    font: Theme.titleFont
+    Accessible.role: Accessible.Heading
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Dravlin.Views
+
+BodyText {
+    color: Theme.quiet
+    font: Theme.smallFont
+}

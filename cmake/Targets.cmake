@@ -29,6 +29,8 @@ function(dravlin_layer folder)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(dravlin_${folder} STATIC ${sources})
     set_target_properties(dravlin_${folder} PROPERTIES AUTOMOC ON)
+    # CMake 3.25 runs moc again when a header that it knows has changed, but not when the glob finds a new one.
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/dravlin_${folder}_autogen/timestamp")
     target_include_directories(dravlin_${folder} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(dravlin_${folder} PUBLIC ${ARGN})
     dravlin_use_pch(dravlin_${folder} dravlin_pch)

@@ -68,8 +68,10 @@ QDateTime Field::date() const {
 }
 
 IntRange Field::range() const {
-    const QString compact = withoutWhiteSpace();
-    const Record ends = Field(compact).splitVerbatim(Separator::DASH);
+    // Every item has a range, so it is copied only when there is white space to take out.
+    if (std::ranges::any_of(_text, isWhiteSpace))
+        return Field(withoutWhiteSpace()).range();
+    const Record ends = splitVerbatim(Separator::DASH);
     return {ends[0].integer(), ends[1].integer()};
 }
 

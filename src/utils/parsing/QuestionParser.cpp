@@ -34,7 +34,8 @@ struct Quantity {
 Quantity readQuantity(Field end) {
     QString digits;
     QString unit;
-    for (const QChar character : end.withoutWhiteSpace().remove(".00"))
+    const QString compact = end.withoutWhiteSpace().remove(".00");
+    for (const QChar character : compact)
         (character >= u'0' && character <= u'9' ? digits : unit) += character;
     return {Field(digits).integer(), unit};
 }

@@ -2,12 +2,42 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QStringView DECLARATION = uR"(<?xml version="1.0" encoding="UTF-8"?>)";
 
 // An element's text includes that of the elements in it, so each level of nesting can multiply the work.
 constexpr size_t MAX_DEPTH = 64;
+
+// Qt compares each attribute of a tag with all those before it. The portal's own tags have none.
+constexpr int MAX_ATTRIBUTES = 256;
+
+int attributeCount(QStringView tag) {
+    int count = 0;
+    QChar openQuote;
+    for (const QChar character : tag) {
+        if (!openQuote.isNull()) {
+            if (character == openQuote)
+                openQuote = {};
+        } else if (character == u'"' || character == u'\'') {
+            openQuote = character;
+            ++count;
+        } else if (character == u'>') {
+            break;
+        }
+    }
+    return count;
+}
+
+/// Whether what follows a "<" could make a small reply swell, point at a file or stall the reader.
+bool isHazard(Field markup) {
+    const QStringView text = markup.view();
+    if (text.startsWith(u'!'))
+        return text.startsWith(u"!ENTITY") || text.startsWith(u"!ATTLIST");
+    return attributeCount(text) > MAX_ATTRIBUTES;
+}
 
 } // namespace
 
@@ -16,9 +46,11 @@ std::optional<XmlDocument> XmlDocument::parse(QString reply) {
     if (const qsizetype at = reply.indexOf(DECLARATION); at >= 0)
         reply.remove(at, DECLARATION.size());
 
+    if (std::ranges::any_of(Field(reply).splitVerbatim(u"<"), isHazard))
+        return std::nullopt;
+
     QXmlStreamReader reader(reply);
     reader.setNamespaceProcessing(false);
-    reader.setEntityExpansionLimit(0);
 
     XmlDocument document;
     document._text.reserve(reply.size());
@@ -39,12 +71,8 @@ std::optional<XmlDocument> XmlDocument::parse(QString reply) {
         case QXmlStreamReader::Characters:
             document._text += reader.text();
             break;
-        case QXmlStreamReader::DTD:
-            // Declarations in the reply itself are what lets a small one swell or point at a file.
-            if (reader.text().contains(u'['))
-                return std::nullopt;
-            break;
         case QXmlStreamReader::EntityReference:
+            // It is declared elsewhere, and passing over it would lose text unnoticed.
             return std::nullopt;
         default:
             break;

@@ -12,7 +12,7 @@ class XmlElement;
 /// The elements and text of an XML reply. It is flat, so that neither reading nor dropping it recurses.
 class XmlDocument {
 public:
-    /// None unless the reply is well-formed. Entities of its own and absurd nesting are refused too.
+    /// None unless the reply is well-formed. Entities of its own, and absurd nesting or tags, are refused too.
     static std::optional<XmlDocument> parse(QString reply);
 
     XmlElement root() const;

@@ -7,6 +7,16 @@
 #include "events/ModelUpdateEvent.h"
 #include "events/ServiceResponseEvent.h"
 #include "events/SetDataEvent.h"
+#include "services/local/AnswersDatabase.h"
+#include "services/local/DatabaseConnection.h"
+#include "services/local/FormItemsDatabase.h"
+#include "services/local/FormsDatabase.h"
+#include "services/local/PlanogramDatabase.h"
+#include "services/local/PropertiesDatabase.h"
+#include "services/local/ScansDatabase.h"
+#include "services/local/SchedulesDatabase.h"
+#include "services/local/TeamMembersDatabase.h"
+#include "services/local/UserDatabase.h"
 #include "utils/FileUtil.h"
 #include "utils/ServiceConfigUtil.h"
 
@@ -20,15 +30,21 @@ void DravlinBaseContext::startup() {
     _stateFeature();
     _locationFeature();
     _onlineFeature();
+    _userFeature();
+    _schedulesFeature();
+    _planogramFeature();
+    _formFeature();
     _timerFeature();
 }
 
 void DravlinBaseContext::_required() {
+    injector.mapSingleton<DatabaseConnection>();
     injector.mapSingleton<FileUtil>();
     injector.mapSingleton<ServiceConfigUtil>();
 }
 
 void DravlinBaseContext::_stateFeature() {
+    injector.mapSingleton<PropertiesDatabase>();
     injector.mapSingleton<ApplicationStateModel>();
 }
 
@@ -47,6 +63,26 @@ void DravlinBaseContext::_onlineFeature() {
     commandMap.map<StartPollingForOnlineStatusCommand>(SetDataEvent::START_POLLING_FOR_ONLINE_STATUS);
     commandMap.map<StopPollingForOnlineStatusCommand>(SetDataEvent::STOP_POLLING_FOR_ONLINE_STATUS);
     commandMap.map<OnlineStatusResponseCommand>(ServiceResponseEvent::ONLINE_STATUS_RESULT);
+}
+
+void DravlinBaseContext::_userFeature() {
+    injector.mapSingleton<UserDatabase>();
+}
+
+void DravlinBaseContext::_schedulesFeature() {
+    injector.mapSingleton<TeamMembersDatabase>();
+    injector.mapSingleton<SchedulesDatabase>();
+}
+
+void DravlinBaseContext::_planogramFeature() {
+    injector.mapSingleton<PlanogramDatabase>();
+    injector.mapSingleton<AnswersDatabase>();
+}
+
+void DravlinBaseContext::_formFeature() {
+    injector.mapSingleton<FormsDatabase>();
+    injector.mapSingleton<ScansDatabase>();
+    injector.mapSingleton<FormItemsDatabase>();
 }
 
 void DravlinBaseContext::_timerFeature() {

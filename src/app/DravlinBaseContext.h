@@ -16,6 +16,10 @@ private:
     void _stateFeature();
     void _locationFeature();
     void _onlineFeature();
+    void _userFeature();
+    void _schedulesFeature();
+    void _planogramFeature();
+    void _formFeature();
     void _timerFeature();
 
     AppSettings _settings;

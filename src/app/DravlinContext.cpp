@@ -3,6 +3,7 @@
 #include "app/ScreenMap.h"
 #include "controllers/StartupCommand.h"
 #include "controllers/TrackingCommands.h"
+#include "services/local/ErrorsDatabase.h"
 #include "views/mediators/ApplicationMediator.h"
 #include "views/mediators/ViewMediatorBase.h"
 
@@ -19,6 +20,8 @@ void DravlinContext::_commandMaps() {
 }
 
 void DravlinContext::_errorFeature() {
+    injector.mapSingleton<ErrorsDatabase>();
+
     for (const auto level : {TrackingEvent::DEBUG, TrackingEvent::EVENT, TrackingEvent::INFO, TrackingEvent::TRACE,
                              TrackingEvent::VIEW, TrackingEvent::WARN})
         commandMap.map<CreateTrackingCommand>(level);

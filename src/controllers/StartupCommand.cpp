@@ -1,6 +1,7 @@
 #include "controllers/StartupCommand.h"
 
 #include "events/TrackingEvent.h"
+#include "utils/ServiceConfigUtil.h"
 #include "vos/ViewTitles.h"
 
 namespace {
@@ -52,6 +53,7 @@ void StartupCommand::_checkAuthorizationStatus() const {
 }
 
 void StartupCommand::_isReady() const {
+    [[maybe_unused]] const std::optional<UserVO> storedUser = _setupDatabaseAndGetUser();
     stateModel.resetClearTimes();
     timerModel.registerTimer(ApplicationStateModel::CURRENT_TIME, ApplicationStateModel::CURRENT_TIME_INTERVAL);
     TrackingEvent::step("applicationStartup").raise(bus);
@@ -59,4 +61,23 @@ void StartupCommand::_isReady() const {
     stateModel.startPollingForLocation();
     stateModel.moveToView(stateModel.getGeolocationAvailable() ? ViewTitles::LOGIN_VIEW
                                                                : ViewTitles::TURN_ON_GEOLOCATION);
+}
+
+std::optional<UserVO> StartupCommand::_setupDatabaseAndGetUser() const {
+    const QString versionFile = files.resolvePath(ServiceConfigUtil::LOCAL_FOLDER + QString("lastVersion.txt"));
+    const QByteArray version = stateModel.APP_VERSION.toUtf8();
+    // A version file that is there but cannot be read is no reason to throw the rep's work away.
+    const bool versionChanged =
+        !QFile::exists(versionFile) || FileUtil::readFile(versionFile).value_or(version) != version;
+
+    std::optional<UserVO> user;
+    if (database.init())
+        user = userDatabase.selectById(UserDatabase::USER_ID);
+    database.closeDatabase();
+
+    // The version is recorded last, so that it never stands beside another version's database. Until it is recorded
+    // every start replaces the database, which therefore must not take any work.
+    if (database.init(versionChanged) && versionChanged && !FileUtil::writeFile(versionFile, version))
+        database.closeDatabase();
+    return user;
 }

@@ -5,6 +5,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/Permissions.h"
+#include "services/local/UserDatabase.h"
 
 /// Brings the app from its wiring to its first screen, once the device has granted what it needs.
 struct StartupCommand {
@@ -12,6 +13,9 @@ struct StartupCommand {
     const DeviceInfo& device;
     Permissions& permissions;
     Dialogs& dialogs;
+    const FileUtil& files;
+    DatabaseConnection& database;
+    UserDatabase& userDatabase;
     ApplicationStateModel& stateModel;
     TimerModel& timerModel;
 
@@ -20,4 +24,6 @@ struct StartupCommand {
 private:
     void _checkAuthorizationStatus() const;
     void _isReady() const;
+    /// Returns the user row as it was before a new version replaced the database.
+    std::optional<UserVO> _setupDatabaseAndGetUser() const;
 };

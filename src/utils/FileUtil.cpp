@@ -2,6 +2,14 @@
 
 #include <QSaveFile>
 
+std::optional<QByteArray> FileUtil::readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    return file.error() == QFile::NoError ? std::optional(content) : std::nullopt;
+}
+
 bool FileUtil::writeFile(const QString& path, const QByteArray& content) {
     QSaveFile file(path);
     // commit() overlooks a failure of its own last flush, so a full disk would pass for a success without this one.

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <optional>
+
 /// Where the app's files are, and how they are written.
 class FileUtil {
 public:
@@ -12,6 +14,9 @@ public:
     /// The user's documents directory, below which every local file lies.
     QDir getFileLocationBase() const { return _base; }
     QString resolvePath(const QString& relativePath) const { return _base.filePath(relativePath); }
+
+    /// None when the file cannot be read to its end.
+    static std::optional<QByteArray> readFile(const QString& path);
 
     /// Writes a file whole or not at all, making its folder first.
     [[nodiscard]] static bool writeFile(const QString& path, const QByteArray& content);

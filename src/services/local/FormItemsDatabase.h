@@ -1,0 +1,22 @@
+#pragma once
+
+#include "services/local/RecordTable.h"
+#include "vos/FormItemVO.h"
+
+/// The counts entered for the items of the forms.
+class FormItemsDatabase : public RecordTable<FormItemTO> {
+public:
+    static constexpr QLatin1StringView TRACKING_VIEW{"FormItemsDatabase"};
+
+    FormItemsDatabase(DatabaseConnection& connection, const Clock& clock)
+        : RecordTable(connection, clock, {"formitems", TRACKING_VIEW, {"itemControlId", "type"}}) {}
+
+    using RecordTable::replace;
+    using RecordTable::replaceMultiple;
+    using RecordTable::selectLastId;
+
+    /// All the counts of one form.
+    Rows selectAllByForm(const PlanogramKey& key, const QString& type) {
+        return _selectRows("selectAllByForm", BY_PLANOGRAM + " AND type = ?", _keyValues(key) << type);
+    }
+};

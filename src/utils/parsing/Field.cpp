@@ -90,13 +90,14 @@ Record Field::split(QStringView separator) const {
 
 Record Field::splitVerbatim(QStringView separator) const {
     Record record;
-    QStringView rest = _text;
-    for (qsizetype at = rest.indexOf(separator); at >= 0; at = rest.indexOf(separator)) {
-        record._fields.append(Field(rest.first(at)));
-        rest = rest.sliced(at + separator.size());
+    // Fields are so short that a plain search beats the set-up of QStringView::indexOf.
+    for (auto begin = _text.begin();;) {
+        const auto end = std::search(begin, _text.end(), separator.begin(), separator.end());
+        record._fields.append(Field(QStringView(begin, end)));
+        if (end == _text.end())
+            return record;
+        begin = end + separator.size();
     }
-    record._fields.append(Field(rest));
-    return record;
 }
 
 QString Field::squeezed(QStringView separator) const {

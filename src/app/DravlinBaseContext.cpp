@@ -7,6 +7,7 @@
 #include "events/ModelUpdateEvent.h"
 #include "events/ServiceResponseEvent.h"
 #include "events/SetDataEvent.h"
+#include "models/UserModel.h"
 #include "services/local/AnswersDatabase.h"
 #include "services/local/DatabaseConnection.h"
 #include "services/local/FormItemsDatabase.h"
@@ -17,6 +18,7 @@
 #include "services/local/SchedulesDatabase.h"
 #include "services/local/TeamMembersDatabase.h"
 #include "services/local/UserDatabase.h"
+#include "services/remote/DravlinService.h"
 #include "utils/FileUtil.h"
 #include "utils/ServiceConfigUtil.h"
 
@@ -41,6 +43,7 @@ void DravlinBaseContext::_required() {
     injector.mapSingleton<DatabaseConnection>();
     injector.mapSingleton<FileUtil>();
     injector.mapSingleton<ServiceConfigUtil>();
+    injector.mapSingleton<DravlinService>();
 }
 
 void DravlinBaseContext::_stateFeature() {
@@ -67,6 +70,7 @@ void DravlinBaseContext::_onlineFeature() {
 
 void DravlinBaseContext::_userFeature() {
     injector.mapSingleton<UserDatabase>();
+    injector.mapSingleton<UserModel>();
 }
 
 void DravlinBaseContext::_schedulesFeature() {

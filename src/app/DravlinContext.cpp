@@ -1,8 +1,10 @@
 #include "app/DravlinContext.h"
 
 #include "app/ScreenMap.h"
+#include "controllers/ErrorCommands.h"
 #include "controllers/StartupCommand.h"
 #include "controllers/TrackingCommands.h"
+#include "events/SetDataEvent.h"
 #include "services/local/ErrorsDatabase.h"
 #include "views/mediators/ApplicationMediator.h"
 #include "views/mediators/ViewMediatorBase.h"
@@ -21,7 +23,10 @@ void DravlinContext::_commandMaps() {
 
 void DravlinContext::_errorFeature() {
     injector.mapSingleton<ErrorsDatabase>();
+    injector.mapSingleton<ErrorModel>();
 
+    commandMap.map<UploadErrorCommand>(SetDataEvent::SET_ERROR);
+    commandMap.map<UploadErrorCompleteCommand>(ServiceResponseEvent::ERROR_IMAGE_RESULT);
     for (const auto level : {TrackingEvent::DEBUG, TrackingEvent::EVENT, TrackingEvent::INFO, TrackingEvent::TRACE,
                              TrackingEvent::VIEW, TrackingEvent::WARN})
         commandMap.map<CreateTrackingCommand>(level);

@@ -3,6 +3,7 @@
 #include "vos/Forward.h"
 #include "vos/Keys.h"
 #include "vos/LabelValueVO.h"
+#include "vos/RequestObject.h"
 
 #include <array>
 #include <optional>
@@ -37,6 +38,13 @@ struct FormVO {
 
     std::weak_ptr<PlanogramVO> planogram; ///< Set whenever the planogram's forms are loaded.
     bool loaded = false;
+
+    // Each gives back `request` with the keys that the portal expects of that type of form.
+    RequestObject toSendData(RequestObject request = {}) const; ///< Orders, returns and out of stock.
+    RequestObject toInventorySendData(RequestObject request = {}) const;
+    RequestObject toUpcSendData(RequestObject request = {}) const;
+    RequestObject toMupcSendData(RequestObject request = {}) const;
+    RequestObject toScanSendData(RequestObject request, const QStringList& scans, const QList<QDateTime>& dates) const;
 
     DRAVLIN_FIELDS(FormVO, skippable, skipReportingReasons, formItems, type, questions, minLength, maxLength,
                    skipReason, complete, submitted, name, help)

@@ -3,6 +3,7 @@
 #include "vos/Forward.h"
 #include "vos/Keys.h"
 #include "vos/LabelValueVO.h"
+#include "vos/RequestObject.h"
 
 #include <optional>
 
@@ -45,6 +46,12 @@ struct PlanogramVO : PlanogramState {
 
     /// None while the planogram belongs to no living visit.
     std::optional<PlanogramKey> planogramKey() const;
+
+    /// Adds the keys by which the portal knows this planogram and its visit.
+    void addKeysTo(RequestObject& request) const;
+
+    /// Gives back `request` with the keys of the work order: the signoff and the answers.
+    RequestObject toQuestionsSendData(RequestObject request = {}) const;
 
     DRAVLIN_FIELDS(PlanogramVO, planoId, planoDescription, complete, projectMinimumPhotosRequired,
                    projectShipPopKitRequired, projectBarcodeIdRequired, completeDate, completeMinutes,

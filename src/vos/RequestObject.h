@@ -9,6 +9,7 @@ public:
     void set(const QString& key, const QString& value) { _pairs.insert(key, value); }
     void set(const QString& key, int value) { set(key, QString::number(value)); }
     void set(const QString& key, double value);
+    void remove(const QString& key) { _pairs.remove(key); }
 
     bool contains(const QString& key) const { return _pairs.contains(key); }
     QString value(const QString& key) const { return _pairs.value(key); }

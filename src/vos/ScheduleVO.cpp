@@ -21,6 +21,15 @@ QString ScheduleVO::uniqueKey() const {
     return join({storeId, storeNumber, retailerId, divisionId, projectId}, '_');
 }
 
+void ScheduleVO::addKeysTo(RequestObject& request) const {
+    request.set("retailer_id_no", retailerId);
+    request.set("division_id_no", divisionId);
+    request.set("store_id_no", storeId);
+    request.set("store_no", storeNumber);
+    request.set("project_id_no", projectId);
+    request.set("order_control_id_no", orderControlId);
+}
+
 QString ScheduleVO::path() const {
     return join({retailerId, divisionId, storeId, projectId, orderControlId}, '/');
 }

@@ -3,6 +3,7 @@
 #include "vos/Forward.h"
 #include "vos/Keys.h"
 #include "vos/LabelValueVO.h"
+#include "vos/RequestObject.h"
 #include "vos/SummaryVO.h"
 
 #include <optional>
@@ -65,6 +66,9 @@ struct ScheduleVO : ScheduleKey, ScheduleState {
 
     /// The store and project. Two orders of one project share it, so use `scheduleKey` to tell visits apart.
     QString uniqueKey() const;
+
+    /// Adds the keys by which the portal knows this visit.
+    void addKeysTo(RequestObject& request) const;
 
     /// The visit's folder below the planograms folder.
     QString path() const;

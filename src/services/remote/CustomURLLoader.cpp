@@ -1,0 +1,117 @@
+#include "services/remote/CustomURLLoader.h"
+
+#include "platform/Clock.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <utility>
+
+namespace {
+
+/// When a connection closes without an answer, Qt rewinds the body and silently posts it again: a doubled order.
+/// This body cannot be rewound.
+class OneShotBody : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray bytes) : _bytes(std::move(bytes)) { QIODevice::open(ReadOnly | Unbuffered); }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return _bytes.size() - _taken + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (_taken == _bytes.size())
+            return -1;
+        const qint64 size = std::min<qint64>(maxSize, _bytes.size() - _taken);
+        std::copy_n(_bytes.constData() + _taken, size, data);
+        _taken += size;
+        return size;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray _bytes;
+    qint64 _taken = 0;
+};
+
+std::optional<QString> failureOf(const QNetworkReply& reply) {
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 400)
+        return QString("The portal could not take the request (HTTP status %1). Please try again later.").arg(status);
+    if (status >= 300)
+        return "The request was redirected and did not reach the portal. This network may need you to sign in to it.";
+    if (reply.error() == QNetworkReply::SslHandshakeFailedError)
+        return "A secure connection to the portal could not be made. This network may need you to sign in to it.";
+    if (reply.error() != QNetworkReply::NoError || status < 200)
+        return "Network connection not available to the Internet";
+    return std::nullopt;
+}
+
+} // namespace
+
+CustomURLLoader::CustomURLLoader(ReplyHandler onReply, QObject* parent)
+    : QObject(parent), _onReply(std::move(onReply)) {}
+
+CustomURLLoader::~CustomURLLoader() = default;
+
+void CustomURLLoader::load(const QUrl& url, const QByteArray& contentType, const QByteArray& body) {
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+
+    // A manager of its own means a fresh connection: a request that met a stale one could not be tried again.
+    auto* network = new QNetworkAccessManager(this);
+    auto* source = new OneShotBody(body);
+    _reply = network->post(request, source);
+    source->setParent(_reply);
+
+    connect(_reply, &QNetworkReply::finished, this, &CustomURLLoader::_onReply_finishedHandler);
+    connect(_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+        // Qt signs off with "0 of 0", which would throw a progress bar back to its start.
+        if (total > 0)
+            emit progress(sent, total);
+    });
+}
+
+void CustomURLLoader::limitTime(Clock& clock, std::chrono::milliseconds limit) {
+    _timer = clock.createTimer();
+    connect(_timer.get(), &Timer::timeout, this, &CustomURLLoader::_onTimer_completeHandler);
+    _timer->startOnce(limit);
+}
+
+void CustomURLLoader::failLater(const QString& text) {
+    QMetaObject::invokeMethod(
+        this, [this, text] { _finish({.failure = text}); }, Qt::QueuedConnection);
+}
+
+void CustomURLLoader::close() {
+    _onReply = nullptr;
+    if (_timer)
+        _timer->stop();
+    if (_reply) {
+        _reply->disconnect(this);
+        _reply->abort();
+    }
+    deleteLater();
+}
+
+void CustomURLLoader::_finish(const PortalReply& reply) {
+    const ReplyHandler onReply = std::exchange(_onReply, nullptr);
+    close();
+    if (onReply)
+        onReply(reply);
+}
+
+void CustomURLLoader::_onReply_finishedHandler() {
+    const std::optional<QString> failure = failureOf(*_reply);
+    _finish({failure ? QString() : QString::fromUtf8(_reply->readAll()), failure});
+}
+
+void CustomURLLoader::_onTimer_completeHandler() {
+    _finish(
+        {.failure = "Service Timeout. Please check your internet connection and ensure you can access the internet."});
+}

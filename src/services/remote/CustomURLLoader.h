@@ -1,0 +1,42 @@
+#pragma once
+
+#include "services/remote/PortalReply.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <memory>
+
+class Clock;
+class QNetworkReply;
+class QUrl;
+class Timer;
+
+/// One POST. It goes on the wire at most once, calls its handler at most once, and then deletes itself.
+class CustomURLLoader : public QObject {
+    Q_OBJECT
+public:
+    CustomURLLoader(ReplyHandler onReply, QObject* parent);
+    ~CustomURLLoader() override;
+
+    void load(const QUrl& url, const QByteArray& contentType, const QByteArray& body);
+    void limitTime(Clock& clock, std::chrono::milliseconds limit);
+
+    /// Fails without sending, but like any other request only after the caller has returned.
+    void failLater(const QString& text);
+
+    /// Cuts the connection. The handler is not called.
+    void close();
+
+signals:
+    void progress(qint64 bytesSent, qint64 bytesTotal);
+
+private:
+    void _finish(const PortalReply& reply);
+    void _onReply_finishedHandler();
+    void _onTimer_completeHandler();
+
+    ReplyHandler _onReply;
+    QNetworkReply* _reply = nullptr;
+    std::unique_ptr<Timer> _timer;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+/// How a request ended: with the portal's whole text, or with the reason why there is none.
+struct PortalReply {
+    QString text;
+    std::optional<QString> failure; ///< Never empty, and fit for the rep to read.
+};
+
+using ReplyHandler = std::function<void(const PortalReply&)>;
+using ProgressHandler = std::function<void(qint64 bytesSent, qint64 bytesTotal)>;

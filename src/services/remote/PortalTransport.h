@@ -1,0 +1,34 @@
+#pragma once
+
+#include "services/remote/PortalReply.h"
+
+#include <QObject>
+
+#include <chrono>
+
+class Clock;
+class RequestObject;
+
+/// Carries requests to the portal's controller, any number at once, and knows nothing of what they mean.
+/// Each ends in one call of its handler, after the call that started it has returned.
+class PortalTransport : private QObject {
+public:
+    static constexpr std::chrono::milliseconds TIMEOUT{240000};
+
+    PortalTransport(Clock& clock, QString endpoint) : _clock(clock), _endpoint(std::move(endpoint)) {}
+
+    void post(const RequestObject& fields, ReplyHandler onReply);
+
+    /// Has no time limit: a photo on a weak signal takes as long as it takes.
+    void upload(const RequestObject& fields, const QString& filePath, ProgressHandler onProgress, ReplyHandler onReply);
+
+    /// Ends a request that cannot be sent.
+    void refuse(const QString& reason, ReplyHandler onReply);
+
+    /// Cuts off whatever is in flight. Those handlers are never called.
+    void closeAll();
+
+private:
+    Clock& _clock;
+    QString _endpoint;
+};

@@ -1,0 +1,138 @@
+#include "services/remote/ReplyRules.h"
+
+#include "utils/ConversionUtil.h"
+
+namespace {
+
+constexpr QLatin1StringView ERROR_KEY{"error="};
+constexpr QLatin1StringView UNKNOWN_ERROR{"Unknown Error"};
+
+/// How the portal's server words a crash, spelling included.
+bool isCrash(const QString& reply) {
+    return reply.startsWith("Error Occured.");
+}
+
+bool isRefusal(const QString& reply) {
+    return isCrash(reply) || reply.contains(ERROR_KEY);
+}
+
+std::optional<QString> messageOf(const QString& reply) {
+    if (isCrash(reply))
+        return UNKNOWN_ERROR;
+    return ConversionUtil::convertStringToErrorMessage(reply);
+}
+
+QString withoutKey(QString field, QLatin1StringView key) {
+    const qsizetype start = field.indexOf(key);
+    return start < 0 ? field : field.remove(start, key.size());
+}
+
+template <class Data>
+ServiceResult<Data> standardRule(const QString& reply, const auto& read) {
+    if (isRefusal(reply))
+        return {.errorMessage = messageOf(reply)};
+    return {.data = read(reply)};
+}
+
+/// For the reads whose failure is known only by its text, which therefore must have one.
+template <class Data>
+ServiceResult<Data> wordedRule(const QString& reply, const auto& read) {
+    ServiceResult<Data> result = standardRule<Data>(reply, read);
+    if (isRefusal(reply) && result.errorText().isEmpty())
+        result.errorMessage = UNKNOWN_ERROR;
+    return result;
+}
+
+template <class Data>
+ServiceResult<Data> documentRule(const QString& reply, const auto& read) {
+    ServiceResult<Data> result = wordedRule<Data>(reply, read);
+    if (!result.data && !result.errorMessage)
+        result.errorMessage = "The portal's reply could not be read. Please try again.";
+    return result;
+}
+
+ReplyRules::Text codedRule(const QString& reply, QLatin1StringView key) {
+    const QStringList fields = reply.split('~');
+    if (withoutKey(fields.first(), ERROR_KEY) != "0")
+        return {.errorMessage = messageOf(reply)};
+    if (fields.size() < 2)
+        return {};
+    return {.data = withoutKey(fields[1], key)};
+}
+
+} // namespace
+
+ServiceResult<UserPtr> ReplyRules::user(const QString& reply) {
+    return standardRule<UserPtr>(reply, ConversionUtil::convertStringToUserVO);
+}
+
+ServiceResponseEvent::Schedules ReplyRules::schedules(const QString& reply) {
+    return wordedRule<std::optional<ScheduleList>>(reply, ConversionUtil::convertStringToArrayOfSchedules);
+}
+
+ServiceResult<ScheduleDetailsPtr> ReplyRules::details(const QString& reply, const SchedulePtr& schedule) {
+    return documentRule<ScheduleDetailsPtr>(
+        reply, [&](const QString& xml) { return ConversionUtil::convertStringToScheduleDetails(xml, schedule); });
+}
+
+ServiceResult<RescheduleDataPtr> ReplyRules::rescheduleData(const QString& reply) {
+    return documentRule<RescheduleDataPtr>(reply, ConversionUtil::convertStringToRescheduleData);
+}
+
+ServiceResult<ComponentsDataPtr> ReplyRules::componentsData(const QString& reply) {
+    return standardRule<ComponentsDataPtr>(reply, ConversionUtil::convertStringToComponentsConfirmObject);
+}
+
+ServiceResult<PrecallDataPtr> ReplyRules::precallData(const QString& reply) {
+    return standardRule<PrecallDataPtr>(reply, ConversionUtil::convertStringToPrecallData);
+}
+
+ReplyRules::Text ReplyRules::text(const QString& reply) {
+    return standardRule<std::optional<QString>>(reply, std::identity());
+}
+
+ReplyRules::Done ReplyRules::done(const QString& reply) {
+    return standardRule<bool>(reply, [](const QString&) { return true; });
+}
+
+ReplyRules::Done ReplyRules::doneIfZero(const QString& reply) {
+    return standardRule<bool>(reply, [](const QString& text) { return text == "0"; });
+}
+
+ReplyRules::FormSent ReplyRules::formSent(const QString& reply) {
+    const Done result = done(reply);
+    return {result.data, result.errorMessage};
+}
+
+ReplyRules::Text ReplyRules::workorderConfirmation(const QString& reply) {
+    // Elsewhere "0" means done. Here it means that the work order got no number.
+    const QString number = reply.trimmed();
+    if (isRefusal(reply) || number.isEmpty() || number == "0")
+        return {.errorMessage = messageOf(reply)};
+    return {.data = ConversionUtil::cleanString(reply)};
+}
+
+ReplyRules::FormSent ReplyRules::auditSent(const QString& reply) {
+    const Text result = confirmation(reply);
+    return result.data ? FormSent{*result.data} : FormSent{false, result.errorMessage};
+}
+
+ReplyRules::Text ReplyRules::confirmation(const QString& reply) {
+    return codedRule(reply, QLatin1StringView("confirmation="));
+}
+
+ReplyRules::Text ReplyRules::errorId(const QString& reply) {
+    return codedRule(reply, QLatin1StringView("error_id_no="));
+}
+
+ReplyRules::Done ReplyRules::termsUpdated(const QString& reply) {
+    return {reply.trimmed() == "0", isCrash(reply) ? std::nullopt : messageOf(reply)};
+}
+
+ReplyRules::Text ReplyRules::rescheduled(const QString& reply) {
+    Text result{.errorMessage = messageOf(reply)};
+    const QString code = reply.section(ERROR_KEY, 1).section('~', 0, 0).trimmed();
+    if (result.errorText().isEmpty() && reply.contains(ERROR_KEY) && code != "0")
+        result.errorMessage = UNKNOWN_ERROR;
+    return result;
+}

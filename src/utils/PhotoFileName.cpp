@@ -1,0 +1,81 @@
+#include "utils/PhotoFileName.h"
+
+#include "vos/RequestObject.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr QLatin1StringView SIGNATURE{"signature"};
+constexpr QLatin1StringView SCAN_FORM{"scanForm"};
+constexpr QLatin1StringView CONFIRM_FORM{"confirmForm"};
+constexpr QLatin1StringView QUESTION_ID{"questionId="};
+constexpr QLatin1StringView UPLOADED{"Uploaded"};
+
+/// The name without its extension, and without a confirmation, whose words must not pass for marks.
+QString stemOf(const QString& path) {
+    const QString stem = QFileInfo(path).completeBaseName();
+    return stem.left(stem.indexOf(UPLOADED));
+}
+
+QString nameOf(const QStringList& parts) {
+    return parts.join(PhotoFileName::PHOTO_SPLIT_SEPARATOR) + ".jpg";
+}
+
+double coordinateOf(const QString& part) {
+    bool isNumber = false;
+    const double value = part.toDouble(&isNumber);
+    return isNumber && qIsFinite(value) ? value : NOT_A_NUMBER;
+}
+
+} // namespace
+
+PhotoFileName PhotoFileName::parse(const QString& path) {
+    static const QRegularExpression questionPattern(QUESTION_ID + QString(R"((\d+))"));
+    const QString stem = stemOf(path);
+    const QStringList parts = stem.split(PHOTO_SPLIT_SEPARATOR);
+    const auto question = questionPattern.match(stem);
+    return {.latitude = coordinateOf(parts.value(1)),
+            .longitude = coordinateOf(parts.value(2)),
+            .signature = stem.contains(SIGNATURE),
+            .scanForm = stem.contains(SCAN_FORM),
+            .confirmForm = stem.contains(CONFIRM_FORM),
+            .questionId = question.hasMatch() ? question.captured(1).toInt() : NO_QUESTION};
+}
+
+QString PhotoFileName::firstFreePath(const QDir& folder) const {
+    const QStringList rest = QStringList{numberToText(latitude), numberToText(longitude)} + _marks();
+    for (int number = 0;; ++number) {
+        const QString name = nameOf(QStringList{QString::number(number)} + rest);
+        if (!folder.exists(name))
+            return folder.filePath(name);
+    }
+}
+
+bool PhotoFileName::isUploaded(const QString& path) {
+    return QFileInfo(path).fileName().contains(UPLOADED);
+}
+
+QString PhotoFileName::uploadedPath(const QString& path, const QString& confirmation) {
+    static const QRegularExpression unsafe("[^A-Za-z0-9-]");
+    QStringList parts = stemOf(path).split(PHOTO_SPLIT_SEPARATOR);
+    parts.resize(3); // The number and the position.
+    parts << parse(path)._marks() << UPLOADED;
+    if (const QString safe = QString(confirmation).remove(unsafe); !safe.isEmpty())
+        parts << safe.left(MAX_CONFIRMATION_LENGTH);
+    return QFileInfo(path).dir().filePath(nameOf(parts));
+}
+
+QStringList PhotoFileName::_marks() const {
+    QStringList marks;
+    if (signature)
+        marks << SIGNATURE;
+    if (scanForm)
+        marks << SCAN_FORM;
+    if (confirmForm)
+        marks << CONFIRM_FORM;
+    if (questionId >= 0)
+        marks << QUESTION_ID + QString::number(questionId);
+    return marks;
+}

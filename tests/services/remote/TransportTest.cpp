@@ -1,0 +1,180 @@
+#include "events/TrackingEvent.h"
+#include "services/remote/ServiceTest.h"
+
+namespace {
+
+using portal::Fault;
+
+const QString NO_NETWORK = "Network connection not available to the Internet";
+const QString ORDER = "set_i_store_work_order_pop_order";
+
+class Transport : public ServiceTest {
+protected:
+    void order() { service().submitOrderForm(makeForm("Orders", {2}), user); }
+    void photo() { service().uploadImage(makeFile("0_1_1.jpg"), schedule, user, planogram); }
+    void report() { service().setError(makeFile("error.zip"), user, {}); }
+
+    /// A whole round trip, so that anything that was still to come has had its turn.
+    void settle() {
+        EXPECT_TRUE(resultOf([&] { service().getCurrentAppVersion(user); }).hasData);
+    }
+
+    QString logOf(const QString& date) const {
+        QFile file(documentsPath("dravlin/logs/" + date + "_41_7_Brambleway_Pet_Supply_4503_7003_60103.txt"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : "";
+    }
+};
+
+TEST_F(Transport, EachFaultEndsInOneFailureAfterOneRequest) {
+    const std::pair<Fault, QString> faults[]{
+        {Fault::ErrorReply, "The portal is closed for maintenance."},
+        {Fault::ErrorOccured, "Unknown Error"},
+        {Fault::Http500, "HTTP status 500"},
+        {Fault::Redirect, "redirected"},
+        {Fault::DropBefore, NO_NETWORK},
+        {Fault::DropAfter, NO_NETWORK},
+        {Fault::CutOff, NO_NETWORK},
+    };
+    const std::function<void()> calls[]{[&] { order(); }, [&] { photo(); },
+                                        [&] { service().getScheduleDetails(schedule, user); }, [&] { report(); }};
+    for (const auto& [fault, text] : faults) {
+        for (const auto& call : calls) {
+            outcomes.clear();
+            portal.clearRequests();
+            portal.fail(portal::ANY_ACTION, fault);
+            const Outcome outcome = resultOf(call);
+            settle();
+
+            SCOPED_TRACE(portal::faultName(fault).toStdString() + ' ' + std::string(outcome.type));
+            EXPECT_EQ(portal.requests().size(), 2);
+            EXPECT_EQ(outcomes.size(), 2);
+            EXPECT_FALSE(outcome.hasData);
+            if (outcome.type != "errorImageResult") {
+                EXPECT_THAT(outcome.error.value_or("").toStdString(), testing::HasSubstr(text.toStdString()));
+                EXPECT_EQ(outcome.extra.schedule, schedule);
+            }
+        }
+    }
+}
+
+TEST_F(Transport, GarbageIsNoDetailsAndNoConfirmation) {
+    portal.fail(portal::ANY_ACTION, Fault::Garbage, portal::When::always());
+    const Outcome details = resultOf([&] { service().getScheduleDetails(schedule, user); });
+    EXPECT_FALSE(details.hasData);
+    EXPECT_NE(details.error.value_or(""), "");
+    EXPECT_FALSE(resultOf([&] { photo(); }).hasData);
+    EXPECT_FALSE(resultOf([&] { service().submitPayroll(schedule, user); }).hasData);
+    EXPECT_EQ(outcomes.size(), 3);
+}
+
+TEST_F(Transport, RequestsTimeOutAndUploadsDoNot) {
+    portal.fail(ORDER, Fault::Silence);
+    portal.hold("set_photoload");
+    order();
+    photo();
+    ASSERT_TRUE(waitUntil([&] { return portal.requests().size() == 2; }));
+
+    device.clock.advance(239999ms);
+    EXPECT_THAT(outcomes, IsEmpty());
+    device.clock.advance(1ms);
+    ASSERT_EQ(outcomes.size(), 1);
+    EXPECT_FALSE(outcomes[0].hasData);
+    EXPECT_EQ(outcomes[0].error,
+              "Service Timeout. Please check your internet connection and ensure you can access the internet.");
+
+    device.clock.advance(10min);
+    EXPECT_TRUE(resultOf([&] { portal.release(); }).hasData);
+    EXPECT_EQ(outcomes.size(), 2);
+}
+
+TEST_F(Transport, LateRepliesFindTheirOwnRequests) {
+    portal.setDelay(1ms);
+    portal.fail(ORDER, Fault::Delay);
+    EXPECT_TRUE(resultOf([&] { order(); }).hasData);
+
+    // More than Qt would have open to one host.
+    portal.hold(ORDER, portal::When::always());
+    portal.clearRequests();
+    for (int count = 0; count < 8; ++count)
+        service().submitOrderForm(makeForm("Orders", QList<int>(count, 1)), user);
+    ASSERT_TRUE(waitUntil([&] { return portal.heldCount() == 8; }));
+    QList<portal::Request> held = portal.requests();
+    std::ranges::reverse(held);
+    for (const portal::Request& request : held) {
+        const Outcome outcome = resultOf([&] { portal.release(request); });
+        EXPECT_EQ(outcome.extra.form->formItems.size(), request.value("recordcount").toInt());
+    }
+    device.clock.advance(DravlinService::TIMEOUT);
+    EXPECT_EQ(outcomes.size(), 9);
+}
+
+TEST_F(Transport, WhatCannotBeSentStillEndsInAResult) {
+    const FormPtr orphan = makeForm("Orders");
+    orphan->planogram.reset();
+    EXPECT_TRUE(resultOf([&] { service().submitOrderForm(orphan, user); }).error);
+    EXPECT_TRUE(resultOf([&] { service().uploadImage(documentsPath("gone.jpg"), schedule, user, planogram); }).error);
+    service().submitOrderForm(nullptr, user);
+    settle();
+    EXPECT_EQ(portal.requests().size(), 1);
+    EXPECT_EQ(outcomes.size(), 3);
+
+    portal.stop();
+    EXPECT_EQ(resultOf([&] { order(); }).error, NO_NETWORK);
+}
+
+TEST_F(Transport, DroppedRequestsNeverReportButAnErrorReportGoesOn) {
+    portal.hold(portal::ANY_ACTION, portal::When::always());
+    order();
+    photo();
+    report();
+    ASSERT_TRUE(waitUntil([&] { return portal.heldCount() == 3; }));
+    portal.behave();
+    service().uploadImage(documentsPath("gone.jpg"), schedule, user, planogram);
+
+    service().dropPendingResults();
+    EXPECT_EQ(resultOf([&] { portal.release(); }).type, "errorImageResult");
+    device.clock.advance(DravlinService::TIMEOUT);
+    settle();
+    EXPECT_EQ(outcomes.size(), 2);
+}
+
+TEST_F(Transport, TheAppCanEndWithRequestsInFlight) {
+    portal.hold(ORDER);
+    order();
+    ASSERT_TRUE(waitUntil([&] { return portal.heldCount() == 1; }));
+    photo();
+    stopApp();
+    EXPECT_THAT(outcomes, IsEmpty());
+}
+
+TEST_F(Transport, AFailedSignInIsTracedWithoutItsPassword) {
+    QObject listener;
+    Fields traced;
+    bus().listen(TrackingEvent::ERROR, &listener,
+                 [&](const TrackingEvent& event) { traced = std::get<RequestObject*>(event.args)->pairs(); });
+    portal.fail("checkUserPass", Fault::Http500);
+    resultOf([&] { service().login("a@b", "secret"); });
+    EXPECT_EQ(traced, fieldsOf("action=checkUserPass|user_email=a@b|user_pass=[password omitted]"));
+}
+
+TEST_F(Transport, EveryAttemptIsLoggedInTheVisitsFileOfTheDay) {
+    portal.fail(ORDER, Fault::DropBefore);
+    resultOf([&] { order(); });
+    resultOf([&] { photo(); });
+    device.clock.setNow(device.clock.now().addDays(1));
+    resultOf([&] { service().submitPayroll(schedule, user); });
+
+    const QStringList entries = logOf("20310304").split("\n\n");
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_TRUE(entries[0].contains(R"(order_quantity1 = "2")"));
+    EXPECT_FALSE(entries[0].contains("app_version"));
+    EXPECT_TRUE(entries[1].contains("set_photoload"));
+    EXPECT_TRUE(logOf("20310305").contains("skip_payroll"));
+}
+
+TEST_F(Transport, ALogThatCannotBeWrittenHoldsNothingUp) {
+    makeFile("dravlin/logs");
+    EXPECT_TRUE(resultOf([&] { order(); }).hasData);
+}
+
+} // namespace

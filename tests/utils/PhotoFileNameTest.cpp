@@ -3,6 +3,8 @@
 #include "support/Testing.h"
 #include "utils/FileUtil.h"
 
+#include <QTemporaryDir>
+
 namespace {
 
 TEST(PhotoFileName, TakesTheLowestFreeNumber) {

@@ -1,5 +1,7 @@
 #include "framework/Injector.h"
 
+#include <QScopeGuard>
+
 Injector::~Injector() {
     // Last made, first dropped: nothing outlives what it depends on.
     while (!_owned.empty())
@@ -15,6 +17,7 @@ void* Injector::_get(std::type_index type) {
     if (!binding.instance) {
         if (std::exchange(binding.making, true))
             qFatal("%s depends on itself", type.name());
+        const auto mayBeAskedAgain = qScopeGuard([&binding] { binding.making = false; });
         std::shared_ptr<void> made = binding.make();
         binding.instance = made.get();
         _owned.push_back(std::move(made));

@@ -27,6 +27,9 @@ QString TimerModel::deregisterInterval(const QString& name) {
 
 void TimerModel::_onTimer_timerHandler() {
     const qint64 seconds = _takeElapsedSeconds();
+    // On a fixed beat the tick after a late one would come less than a second later, and count nothing.
+    _timer->start(TIMER_INTERVAL);
+
     QStringList tripped;
     for (auto [name, interval] : _intervals.asKeyValueRange()) {
         interval.count = static_cast<int>(std::min<qint64>(interval.count + seconds, std::numeric_limits<int>::max()));

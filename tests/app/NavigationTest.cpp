@@ -4,6 +4,8 @@
 #include "support/ScreenTest.h"
 #include "vos/ViewTitles.h"
 
+#include <stdexcept>
+
 namespace {
 
 struct Journal {
@@ -14,6 +16,11 @@ struct Journal {
 class ProbeMediator : public ViewMediatorBase {
 public:
     ProbeMediator(MediatorContext& context, Journal& journal) : ViewMediatorBase(context), _journal(journal) {}
+
+    void onHomeButton_clickHandler() override {
+        _write("throws");
+        throw std::runtime_error("stopped");
+    }
 
 protected:
     void onRegister() override {
@@ -142,12 +149,31 @@ TEST_F(NavigationTest, WithLocationOffAScreenIsCoveredByTheWarningUntilItIsIgnor
     EXPECT_THAT(state().viewStack(), ElementsAre("A", "B"));
 }
 
+TEST_F(NavigationTest, AnErrorInATapHandlerNeverReachesTheViewsScript) {
+    QQuickItem* probe = item("probe");
+    QMetaObject::invokeMethod(probe, "callMediator");
+    EXPECT_TRUE(probe->property("returned").toBool());
+    navigator()->activeView()->homeClicked();
+    EXPECT_THAT(lines(), ElementsAre("A throws", "A throws"));
+}
+
+TEST_F(NavigationTest, ASlideThatIsCutShortLeavesNoScreenStanding) {
+    navigator()->setProperty("slideDuration", 600'000);
+    for (const char* title : {"B", "C"}) {
+        moveTo(title);
+        waitFor("the move", [&] { return app->context().callLaterQueue.isEmpty(); });
+    }
+    EXPECT_EQ(std::ranges::count_if(navigator()->childItems(), &QQuickItem::isVisible), 2);
+}
+
 TEST_F(NavigationTest, TheBackKeyIsSwallowed) {
     // The platform leaves the app when nobody accepts the key.
     for (const auto& [key, swallowed] : {std::pair(Qt::Key_Back, true), {Qt::Key_F1, false}}) {
-        QKeyEvent event(QEvent::KeyRelease, key, {});
-        QCoreApplication::sendEvent(window(), &event);
-        EXPECT_EQ(event.isAccepted(), swallowed);
+        for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, {});
+            QCoreApplication::sendEvent(window(), &event);
+            EXPECT_EQ(event.isAccepted(), swallowed);
+        }
     }
     EXPECT_THAT(lines(), IsEmpty());
 }

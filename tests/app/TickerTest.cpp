@@ -17,7 +17,42 @@ protected:
     TimerModel& ticker() { return get<TimerModel>(); }
 };
 
+/// Its one timer keeps to a fixed beat however late a firing was, as the system's do.
+struct BusyClock : Clock {
+    struct BeatTimer : Timer {
+        explicit BeatTimer(BusyClock& clock) : clock(clock) {}
+        void start(std::chrono::milliseconds interval) override { clock.due = clock.time + interval; }
+        void startOnce(std::chrono::milliseconds delay) override { start(delay); }
+        void stop() override { clock.due.reset(); }
+        bool isActive() const override { return clock.due.has_value(); }
+
+        BusyClock& clock;
+    };
+
+    QDateTime now() const override { return QDateTime::fromMSecsSinceEpoch(time.count()); }
+    std::unique_ptr<Timer> createTimer() override { return std::unique_ptr<Timer>(timer = new BeatTimer(*this)); }
+
+    void fireLate(std::chrono::milliseconds by) {
+        time = std::exchange(due.value(), due.value() + 1s) + by;
+        emit timer->timeout();
+    }
+
+    std::chrono::milliseconds time{0};
+    std::optional<std::chrono::milliseconds> due;
+    Timer* timer = nullptr;
+};
+
 } // namespace
+
+TEST(TimerModelTest, ALateTickDoesNotCostTheNextOneItsSecond) {
+    EventBus bus;
+    BusyClock clock;
+    TimerModel ticker(bus, clock);
+    ticker.registerTimer("countdown", 120);
+    for (const auto lateness : {5ms, 3ms, 1ms, 4ms, 0ms})
+        clock.fireLate(lateness);
+    EXPECT_EQ(ticker.getIntervalCurrentCount("countdown"), 5);
+}
 
 TEST_F(TickerTest, CatchesUpAfterASuspensionAndCountsNothingWhenTheClockIsSetBack) {
     startAt({12, 0});

@@ -108,6 +108,20 @@ TEST_F(FrameworkTest, InstancesAreMadeWhenNeededAndDroppedBeforeWhatTheyDependOn
     EXPECT_THAT(journal.lines, ElementsAre("lower made", "upper dropped", "lower dropped"));
 }
 
+TEST_F(FrameworkTest, AnInstanceWhoseConstructorThrewIsMadeAtTheNextRequest) {
+    struct Fragile {
+        explicit Fragile(Counter& attempts) {
+            if (++attempts.total == 1)
+                throw std::runtime_error("stopped");
+        }
+    };
+    injector.mapSingleton<Counter>();
+    injector.mapSingleton<Fragile>();
+    EXPECT_THROW(injector.get<Fragile>(), std::runtime_error);
+    injector.get<Fragile>();
+    EXPECT_EQ(injector.get<Counter>().total, 2);
+}
+
 TEST_F(FrameworkTest, QueuedStepsRunLaterInOrderUnlessTheirContextHasGone) {
     QObject context;
     QStringList ran;

@@ -1,5 +1,6 @@
 #include "views/navigation/MediatedView.h"
 
+#include "framework/UncaughtErrors.h"
 #include "views/navigation/ViewEngine.h"
 
 MediatedView::MediatedView(QQuickItem* parent) : QQuickItem(parent) {
@@ -73,7 +74,7 @@ bool MediatedView::keepsViewWhileCovered() const {
 
 void MediatedView::homeClicked() const {
     if (mediator())
-        mediator()->onHomeButton_clickHandler();
+        stopUncaughtErrors([this] { mediator()->onHomeButton_clickHandler(); });
 }
 
 void MediatedView::errorClicked() const {

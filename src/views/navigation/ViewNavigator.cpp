@@ -32,6 +32,8 @@ void ViewNavigator::commit() {
         return;
 
     _animation.stop();
+    if (_leaving)
+        _leaving->setVisible(false); // Its slide is cut short, and it would stay where it had got to.
     _leaving = std::exchange(_active, nullptr);
     if (_leaving)
         _leaving->detach();

@@ -12,6 +12,7 @@
 #include "services/local/UserDatabase.h"
 #include "vos/ObjectDump.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace {
@@ -76,9 +77,9 @@ struct RecordTableTest : StorageTest {
         expectIndexedLookUps(table);
     }
 
-    /// Each statement that the table has run with a condition on a visit finds its rows by all its terms.
+    /// Each statement that the table has run for a visit or a session finds its rows by all its terms.
     void expectIndexedLookUps(const Table& table) {
-        for (const QString& statement : table.statements().filter("WHERE retailerId")) {
+        for (const QString& statement : table.statements().filter(QRegularExpression("WHERE (retailerId|session)"))) {
             QSqlQuery plan(*database().connection());
             ASSERT_TRUE(plan.exec("EXPLAIN QUERY PLAN " + QString(statement).replace('?', "0")) && plan.next());
             EXPECT_EQ(plan.value("detail").toString().count("=?"), statement.count('?')) << statement.toStdString();

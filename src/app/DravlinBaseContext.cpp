@@ -3,11 +3,16 @@
 #include "app/SystemPlatform.h"
 #include "controllers/LocationCommands.h"
 #include "controllers/OnlineStatusCommands.h"
+#include "controllers/PlanogramCommands.h"
 #include "controllers/TimerHandlerCommand.h"
 #include "events/ModelUpdateEvent.h"
 #include "events/ServiceResponseEvent.h"
 #include "events/SetDataEvent.h"
+#include "models/SelectedFormModel.h"
+#include "models/SelectedPlanogramModel.h"
 #include "models/UserModel.h"
+#include "models/planogram/FormStore.h"
+#include "models/planogram/PlanogramStore.h"
 #include "services/local/AnswersDatabase.h"
 #include "services/local/DatabaseConnection.h"
 #include "services/local/FormItemsDatabase.h"
@@ -81,12 +86,26 @@ void DravlinBaseContext::_schedulesFeature() {
 void DravlinBaseContext::_planogramFeature() {
     injector.mapSingleton<PlanogramDatabase>();
     injector.mapSingleton<AnswersDatabase>();
+    injector.mapSingleton<PlanogramStore>();
+    injector.mapSingleton<SelectedPlanogramModel>();
+
+    commandMap.map<SetSelectedPlanogramCommand>(SetDataEvent::SET_SELECTED_PLANOGRAM);
+    commandMap.map<SubmitQuestionsCommand>(SetDataEvent::SUBMIT_QUESTIONS_WORKORDER);
+    commandMap.map<SubmitQuestionsCompleteCommand>(ServiceResponseEvent::QUESTIONS_WORKORDER_RESULT);
+    commandMap.map<UploadImageCommand>(SetDataEvent::UPLOAD_IMAGE);
+    commandMap.map<UploadImageProgressCommand>(ServiceResponseEvent::UPLOAD_IMAGE_PROGRESS_RESULT);
+    commandMap.map<UploadImageCompleteCommand>(ServiceResponseEvent::UPLOAD_IMAGE_RESULT);
 }
 
 void DravlinBaseContext::_formFeature() {
     injector.mapSingleton<FormsDatabase>();
     injector.mapSingleton<ScansDatabase>();
     injector.mapSingleton<FormItemsDatabase>();
+    injector.mapSingleton<FormStore>();
+    injector.mapSingleton<SelectedFormModel>();
+
+    commandMap.map<SubmitSelectedFormCommand>(SetDataEvent::SUBMIT_SELECTED_FORM);
+    commandMap.map<SubmitSelectedFormCompleteCommand>(ServiceResponseEvent::SELECTED_FORM_RESULT);
 }
 
 void DravlinBaseContext::_timerFeature() {

@@ -98,5 +98,5 @@ struct ModelUpdateEvent {
     static constexpr EventType<FormPtr> SELECTED_FORM_CHANGE{"selectedFormChange"};
     static constexpr EventType<FormItemPtr> SELECTED_FORM_ITEM_CHANGE{"selectedFormItemChange"};
     static constexpr EventType<bool> SELECTED_FORM_LOADING_CHANGE{"selectedFormLoadingChange"};
-    static constexpr EventType<bool> SELECTED_FORM_QUESTIONS_STATUS_CHANGE{"selectedFormQuestionsStatusChange"};
+    static constexpr EventType<FormPtr> SELECTED_FORM_QUESTIONS_STATUS_CHANGE{"selectedFormQuestionsStatusChange"};
 };

@@ -55,6 +55,10 @@ QString scanTimeText(const QDateTime& time) {
 
 } // namespace
 
+int FormVO::blankCount() const {
+    return type == INVENTORY_LABEL ? 0 : FormItemVO::NO_COUNT;
+}
+
 RequestObject FormVO::toSendData(RequestObject request) const {
     const bool outOfStock = type == OUT_OF_STOCK_LABEL;
     const bool order = type == ORDERS_LABEL;

@@ -39,6 +39,10 @@ struct FormVO {
     std::weak_ptr<PlanogramVO> planogram; ///< Set whenever the planogram's forms are loaded.
     bool loaded = false;
 
+    bool isAudit() const { return type == UPC_LABEL || type == MUPC_LABEL; }
+    /// The count of an item that the rep has not counted.
+    int blankCount() const;
+
     // Each gives back `request` with the keys that the portal expects of that type of form.
     RequestObject toSendData(RequestObject request = {}) const; ///< Orders, returns and out of stock.
     RequestObject toInventorySendData(RequestObject request = {}) const;

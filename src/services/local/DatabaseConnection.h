@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QSqlDatabase>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 /// The app's one SQLite database. A write that has returned survives a kill or a power cut.
 class DatabaseConnection : public QObject {
@@ -62,4 +64,5 @@ private:
     std::optional<QSqlDatabase> _connection;
     int _transactionDepth = 0;
     bool _transactionFailed = false;
+    std::vector<std::function<void()>> _undoSteps;
 };

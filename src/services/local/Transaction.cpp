@@ -30,8 +30,16 @@ void Transaction::_end(bool succeeded) {
     _ended = true;
     --_connection._transactionDepth;
     _connection._transactionFailed = !succeeded && !_outermost;
+    if (!_outermost)
+        return;
+
+    const auto undoSteps = std::exchange(_connection._undoSteps, {});
+    if (succeeded)
+        return;
 
     // This fails, harmlessly, when SQLite has rolled back already.
-    if (!succeeded && _outermost && _connection.isOpen())
+    if (_connection.isOpen())
         QSqlQuery(*_connection.connection()).exec("ROLLBACK");
+    for (auto undo = undoSteps.rbegin(); undo != undoSteps.rend(); ++undo)
+        (*undo)();
 }

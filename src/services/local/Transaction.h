@@ -17,6 +17,17 @@ public:
     /// Ends the transaction. Only the outermost one's success means that the writes are on disk.
     [[nodiscard]] bool commit();
 
+    /// Takes back what is not in the database, such as a field or a file, if the outermost transaction is rolled back.
+    /// The last one given runs first, once the database is usable again.
+    void onRollback(std::function<void()> undo) { _connection._undoSteps.push_back(std::move(undo)); }
+
+    /// On a rollback the object, if there is one, becomes again what it is now. What it points to does not.
+    template <class T>
+    void restoreOnRollback(const std::shared_ptr<T>& object) {
+        if (object)
+            onRollback([object, before = *object] { *object = before; });
+    }
+
 private:
     void _end(bool succeeded);
 

@@ -1,0 +1,89 @@
+#include "controllers/PlanogramCommands.h"
+
+#include "events/TrackingEvent.h"
+#include "models/ApplicationStateModel.h"
+#include "models/SelectedFormModel.h"
+#include "models/SelectedPlanogramModel.h"
+#include "models/UserModel.h"
+#include "services/remote/DravlinService.h"
+#include "vos/FormVO.h"
+#include "vos/PlanogramVO.h"
+#include "vos/ScheduleVO.h"
+
+namespace {
+
+constexpr QLatin1StringView NOT_SIGNED_IN{"Please sign in again."};
+
+} // namespace
+
+void SetSelectedPlanogramCommand::execute(const PlanogramPtr& planogram) const {
+    formModel.loadForms(planogram);
+}
+
+void SubmitSelectedFormCommand::execute(const FormPtr& form) const {
+    const UserPtr user = userModel.selectedUser();
+    if (!user)
+        formModel.submitFormFailed(form, NOT_SIGNED_IN);
+    else if (form->type == FormVO::ORDERS_LABEL)
+        service.submitOrderForm(form, *user);
+    else if (form->type == FormVO::INVENTORY_LABEL)
+        service.submitInventoryForm(form, *user);
+    else if (form->type == FormVO::OUT_OF_STOCK_LABEL)
+        service.submitOutOfStockForm(form, *user);
+    else if (form->type == FormVO::RETURNS_LABEL)
+        service.submitReturnsForm(form, *user);
+    else if (form->type == FormVO::UPC_LABEL)
+        service.submitUpcForm(form, *user);
+    else if (form->type == FormVO::MUPC_LABEL)
+        service.submitMupcForm(form, *user);
+    else
+        service.submitScanForm(form, *user, formModel.scans(), formModel.scanTimestamps());
+}
+
+void SubmitSelectedFormCompleteCommand::execute(const ServiceResponseEvent::FormSent& result) const {
+    const FormPtr& form = result.extra.form;
+    TrackingEvent::step(form->type + " Result", result.toString(ServiceResponseEvent::SELECTED_FORM_RESULT)).raise(bus);
+    if (result.hasData())
+        formModel.submitFormComplete(form);
+    else
+        formModel.submitFormFailed(form, result.errorText());
+}
+
+void SubmitQuestionsCommand::execute(const PlanogramPtr& planogram) const {
+    if (const UserPtr user = userModel.selectedUser())
+        service.submitQuestionsWorkorder(planogram, *user, stateModel.latitude(), stateModel.longitude());
+    else
+        planogramModel.submitQuestionsFailed(NOT_SIGNED_IN);
+}
+
+void SubmitQuestionsCompleteCommand::execute(const ServiceResponseEvent::Text& result) const {
+    TrackingEvent::step("Submit Questions Result", result.toString(ServiceResponseEvent::QUESTIONS_WORKORDER_RESULT))
+        .raise(bus);
+    if (!result.hasData()) {
+        planogramModel.submitQuestionsFailed(result.errorText());
+        return;
+    }
+    result.extra.schedule->workorderConfirmation = result.data.value_or(QString());
+    planogramModel.submitQuestionsComplete(result.extra.planogram);
+}
+
+void UploadImageCommand::execute(const QString& path) const {
+    const PlanogramPtr planogram = planogramModel.selectedPlanogram();
+    if (const UserPtr user = userModel.selectedUser())
+        service.uploadImage(path, planogram->schedule.lock(), *user, planogram);
+    else
+        planogramModel.uploadImageFailed(NOT_SIGNED_IN);
+}
+
+void UploadImageProgressCommand::execute(const UploadProgress& progress) const {
+    planogramModel.uploadProgress(progress.sent, progress.total);
+}
+
+void UploadImageCompleteCommand::execute(const ServiceResponseEvent::Text& result) const {
+    TrackingEvent::step("Upload Image Result", result.toString(ServiceResponseEvent::UPLOAD_IMAGE_RESULT)).raise(bus);
+    if (result.hasData())
+        planogramModel.uploadImageComplete(result.extra.planogram, result.extra.filePath,
+                                           result.data.value_or(QString()));
+    else
+        planogramModel.uploadImageFailed(result.errorText());
+}

@@ -1,0 +1,157 @@
+#include "models/planogram/FormStore.h"
+
+#include "services/local/AnswersDatabase.h"
+#include "services/local/FormItemsDatabase.h"
+#include "services/local/FormsDatabase.h"
+#include "vos/PlanogramVO.h"
+#include "vos/QuestionVO.h"
+
+#include <algorithm>
+
+namespace {
+
+/// A form may list an item more than once. Its rows then stand in the order of its places in the list.
+QHash<int, QList<FormItemTO>> rowsByItem(const QList<FormItemTO>& rows) {
+    QHash<int, QList<FormItemTO>> byItem;
+    for (const FormItemTO& row : rows)
+        byItem[row.itemControlId] << row;
+    return byItem;
+}
+
+/// Gives an item the sets that its rows make up, the first stored first.
+void setAnswerSets(const FormVO& form, FormItemVO& item, const QList<AnswerTO>& rows) {
+    QStringList sessions;
+    QHash<QString, QHash<int, QString>> labels;
+    for (const AnswerTO& row : rows) {
+        if (!labels.contains(row.session))
+            sessions << row.session;
+        labels[row.session].insert(row.questionId, row.label.value_or(""));
+    }
+    if (sessions.isEmpty())
+        return;
+
+    item.answerSets.clear();
+    for (const QString& session : std::as_const(sessions)) {
+        const QHash<int, QString> given = labels.value(session);
+        AnswerSetVO set{.session = session};
+        for (const QuestionPtr& question : form.questions) {
+            const auto label = given.find(question->questionId);
+            set.answers << (label == given.end() ? nullptr : std::make_shared<AnswerVO>(AnswerVO{question, *label}));
+        }
+        item.answerSets << std::make_shared<AnswerSetVO>(std::move(set));
+    }
+    item.questionsComplete = !item.answerSets.constFirst()->answers.contains(nullptr);
+}
+
+} // namespace
+
+std::optional<PlanogramKey> FormStore::keyOf(const FormVO& form) {
+    const PlanogramPtr planogram = form.planogram.lock();
+    return planogram ? planogram->planogramKey() : std::nullopt;
+}
+
+bool FormStore::restore(FormVO& form) {
+    const auto key = keyOf(form);
+    return key && _restoreFlags(*key, form) &&
+           (form.isAudit() ? _restoreAudit(*key, form) : _restoreCounts(*key, form));
+}
+
+bool FormStore::restoreAnswerSets(const FormVO& form, FormItemVO& item) {
+    const auto key = keyOf(form);
+    if (!key)
+        return false;
+
+    const AnswersDatabase::Rows rows = _answers.selectAllByItem(*key, form.type, item.upc);
+    setAnswerSets(form, item, rows);
+    return !rows.failed;
+}
+
+bool FormStore::saveFlags(const FormVO& form) {
+    const auto key = keyOf(form);
+    if (!key)
+        return false;
+    FormTO row{*key, {}, form.type, form.complete, form.submitted, form.skipReason ? form.skipReason->data : QString()};
+    return _forms.save(row);
+}
+
+bool FormStore::saveCounts(const FormVO& form) {
+    const auto key = keyOf(form);
+    if (!key)
+        return false;
+    if (form.isAudit())
+        return true;
+
+    const FormItemsDatabase::Rows stored = _formItems.selectAllByForm(*key, form.type);
+    if (stored.failed)
+        return false;
+
+    QHash<int, int> timesListed;
+    for (const FormItemPtr& item : form.formItems)
+        ++timesListed[item->itemControlId];
+
+    auto earlier = rowsByItem(stored);
+    QList<FormItemTO> rows;
+    for (const FormItemPtr& item : form.formItems) {
+        FormItemTO row{*key, {}, item->itemControlId, form.type, item->count};
+        if (QList<FormItemTO>& own = earlier[item->itemControlId]; !own.isEmpty())
+            row.id = own.takeFirst().id;
+        // An item without a count needs a row only to take back a stored one, or to hold its place among its twins.
+        if (item->count != form.blankCount() || row.id != 0 || timesListed.value(item->itemControlId) > 1)
+            rows << row;
+    }
+    return _formItems.replaceMultiple(rows);
+}
+
+bool FormStore::saveAnswerSet(const FormVO& form, const FormItemVO& item, const AnswerSetVO& set) {
+    const auto key = keyOf(form);
+    if (!key)
+        return false;
+
+    for (qsizetype slot = 0; slot < set.answers.size(); ++slot) {
+        const AnswerPtr& answer = set.answers[slot];
+        if (!answer || !answer->label)
+            continue;
+        AnswerTO row{*key, {}, form.questions[slot]->questionId, answer->label, form.type, item.upc, set.session};
+        if (!_answers.save(row))
+            return false;
+    }
+    return true;
+}
+
+bool FormStore::_restoreFlags(const PlanogramKey& key, FormVO& form) {
+    const FormsDatabase::Found row = _forms.selectByValues(key, form.type);
+    if (row) {
+        form.complete = row->complete;
+        // What the portal has accepted stays sent, even if that could not be written down.
+        form.submitted = form.submitted || row->submitted;
+        form.skipReason = LabelValueVO::findByData(form.skipReportingReasons, row->skipData);
+    }
+    return !row.failed;
+}
+
+bool FormStore::_restoreCounts(const PlanogramKey& key, const FormVO& form) {
+    const FormItemsDatabase::Rows rows = _formItems.selectAllByForm(key, form.type);
+    auto byItem = rowsByItem(rows);
+    for (const FormItemPtr& item : form.formItems) {
+        const auto own = byItem.find(item->itemControlId);
+        if (own != byItem.end() && !own->isEmpty() && !item->loaded)
+            item->count = own->takeFirst().count;
+    }
+    return !rows.failed;
+}
+
+bool FormStore::_restoreAudit(const PlanogramKey& key, const FormVO& form) {
+    const AnswersDatabase::Rows rows = _answers.selectAllByForm(key, form.type);
+    QHash<QString, QList<AnswerTO>> byUpc;
+    for (const AnswerTO& row : rows)
+        byUpc[row.upc] << row;
+
+    for (const FormItemPtr& item : form.formItems) {
+        // With nothing to ask, no pass could ever complete the item.
+        if (form.questions.isEmpty())
+            item->questionsComplete = true;
+        else if (!item->loaded)
+            setAnswerSets(form, *item, byUpc.value(item->upc));
+    }
+    return !rows.failed;
+}

@@ -1,0 +1,58 @@
+#include "models/planogram/PhotoFolder.h"
+
+#include "utils/FileUtil.h"
+#include "utils/FormUtil.h"
+#include "utils/PhotoFileName.h"
+
+#include <algorithm>
+
+PhotoFolder::PhotoFolder(QString path) : _path(std::move(path)), _images(FormUtil::getImages(_path)) {}
+
+QStringList PhotoFolder::plainImages() const {
+    QStringList plain = _images;
+    plain.removeIf([](const QString& path) { return !PhotoFileName::parse(path).isPlainPhoto(); });
+    return plain;
+}
+
+bool PhotoFolder::allUploaded() const {
+    return !_images.isEmpty() && std::ranges::all_of(_images, PhotoFileName::isUploaded);
+}
+
+void PhotoFolder::refresh() {
+    _images = FormUtil::getImages(_path);
+}
+
+QString PhotoFolder::add(const QByteArray& jpeg, const PhotoFileName& name) {
+    if (_path.isEmpty() || jpeg.isEmpty())
+        return {};
+
+    const QString path = name.firstFreePath(_path);
+    const bool written = FileUtil::writeFile(path, jpeg);
+    refresh();
+    return written ? path : QString();
+}
+
+bool PhotoFolder::remove(const QString& path) {
+    const bool gone = (_images.contains(path) && QFile::remove(path)) || !QFile::exists(path);
+    refresh();
+    return gone;
+}
+
+void PhotoFolder::removeSignatures() {
+    _images.removeIf([](const QString& path) { return PhotoFileName::parse(path).signature && QFile::remove(path); });
+}
+
+bool PhotoFolder::markUploaded(const QString& path, const QString& confirmation) {
+    const qsizetype place = _images.indexOf(path);
+    if (place < 0 || !QFile::exists(path))
+        return false;
+
+    const QString uploaded = PhotoFileName::uploadedPath(path, confirmation);
+    if (uploaded == path)
+        return true;
+    QFile::remove(uploaded);
+    if (!QFile::rename(path, uploaded))
+        return false;
+    _images[place] = uploaded;
+    return true;
+}

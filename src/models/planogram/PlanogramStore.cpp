@@ -1,0 +1,95 @@
+#include "models/planogram/PlanogramStore.h"
+
+#include "services/local/AnswersDatabase.h"
+#include "services/local/PlanogramDatabase.h"
+#include "utils/ConversionUtil.h"
+#include "vos/QuestionVO.h"
+
+#include <algorithm>
+
+namespace {
+
+void restoreChoice(std::optional<LabelValueVO>& chosen, const QList<LabelValueVO>& choices, const QString& data) {
+    if (const auto stored = LabelValueVO::findByData(choices, data))
+        chosen = stored;
+}
+
+QString dataOf(const std::optional<LabelValueVO>& chosen) {
+    return chosen ? chosen->data : "";
+}
+
+/// Whether the rep supplies the label, in which case the question's first answer only carries the branch.
+bool takesAnyLabel(const QuestionVO& question) {
+    return question.formElement == QuestionVO::TEXT_INPUT_ELEMENT ||
+           question.formElement == QuestionVO::TEXT_AREA_ELEMENT ||
+           (question.formElement == QuestionVO::RADIO_ELEMENT && question.isPhoto());
+}
+
+void restoreAnswer(const QuestionPtr& question, const QString& label) {
+    const QList<AnswerPtr>& offered = question->answers;
+    if (offered.isEmpty()) {
+        if (question->formElement != QuestionVO::SELECT_ELEMENT)
+            return;
+        question->answer = ConversionUtil::convertLabelToAnswer(question, label);
+        question->gotoQuestionId = question->answer->gotoQuestionId;
+    } else if (takesAnyLabel(*question)) {
+        question->answer = offered.first();
+        question->answer->label = label;
+    } else {
+        const auto found = std::ranges::find_if(offered, [&](const AnswerPtr& each) { return each->label == label; });
+        if (found != offered.end())
+            question->answer = *found;
+    }
+}
+
+} // namespace
+
+bool PlanogramStore::restore(PlanogramVO& planogram) {
+    const auto key = planogram.planogramKey();
+    if (!key)
+        return false;
+
+    const PlanogramDatabase::Found row = _planograms.select({*key});
+    if (row) {
+        // What the portal has accepted stays sent, even if that could not be written down.
+        const bool questionsSubmitted = planogram.questionsSubmitted || row->questionsSubmitted;
+        static_cast<PlanogramState&>(planogram) = *row;
+        planogram.questionsSubmitted = questionsSubmitted;
+        restoreChoice(planogram.selectedManagerTitle, planogram.managerTitles, row->selectedManagerTitle);
+        restoreChoice(planogram.selectedSignoffDateString, planogram.signoffDates, row->selectedSignoffDateString);
+    }
+    return !row.failed;
+}
+
+bool PlanogramStore::restoreAnswers(const PlanogramVO& planogram, const QList<QuestionPtr>& questions) {
+    const auto key = planogram.planogramKey();
+    if (!key)
+        return false;
+
+    const AnswersDatabase::Rows rows = _answers.selectAllByForm(*key);
+    QHash<int, QString> labels;
+    for (const AnswerTO& row : rows)
+        labels.insert(row.questionId, row.label.value_or(""));
+    for (const QuestionPtr& question : questions) {
+        if (labels.contains(question->questionId))
+            restoreAnswer(question, labels.value(question->questionId));
+    }
+    return !rows.failed;
+}
+
+bool PlanogramStore::save(const PlanogramVO& planogram) {
+    const auto key = planogram.planogramKey();
+    if (!key)
+        return false;
+    PlanogramTO row{
+        *key, planogram, {}, dataOf(planogram.selectedManagerTitle), dataOf(planogram.selectedSignoffDateString)};
+    return _planograms.save(row);
+}
+
+bool PlanogramStore::saveAnswer(const PlanogramVO& planogram, const QuestionVO& question, const QString& label) {
+    const auto key = planogram.planogramKey();
+    if (!key)
+        return false;
+    AnswerTO row{*key, {}, question.questionId, label};
+    return _answers.save(row);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "vos/Forward.h"
+
+#include <QString>
+
+class AnswersDatabase;
+class PlanogramDatabase;
+
+/// Carries the work on a planogram between its objects and its rows. Each operation says whether it succeeded, and
+/// none does for a planogram that belongs to no visit. Where nothing is stored, the objects stay as they are.
+class PlanogramStore {
+public:
+    PlanogramStore(PlanogramDatabase& planograms, AnswersDatabase& answers)
+        : _planograms(planograms), _answers(answers) {}
+
+    [[nodiscard]] bool restore(PlanogramVO& planogram);
+    [[nodiscard]] bool restoreAnswers(const PlanogramVO& planogram, const QList<QuestionPtr>& questions);
+
+    [[nodiscard]] bool save(const PlanogramVO& planogram);
+    [[nodiscard]] bool saveAnswer(const PlanogramVO& planogram, const QuestionVO& question, const QString& label);
+
+private:
+    PlanogramDatabase& _planograms;
+    AnswersDatabase& _answers;
+};

@@ -1,0 +1,188 @@
+#include "models/PlanogramFixture.h"
+
+namespace {
+
+class SelectedFormTest : public PlanogramFixture {
+protected:
+    void setCounts(const QString& type, const QList<int>& values) {
+        for (qsizetype i = 0; i < values.size(); ++i)
+            form(type)->formItems[i]->count = values[i];
+    }
+    QList<int> counts(const QString& type) const {
+        QList<int> values;
+        for (const FormItemPtr& item : std::as_const(form(type)->formItems))
+            values << item->count;
+        return values;
+    }
+
+    /// Opens an audit's first item and answers its questions, without ending the pass.
+    void pass(const QString& type, const QStringList& labels) {
+        ASSERT_TRUE(forms().setSelectedFormItem(select(type)->formItems.constFirst()));
+        forms().startQuestions(type == FormVO::UPC_LABEL);
+        walk(forms(), labels);
+    }
+    QStringList setsOf(const QString& type, int item = 0) const {
+        QStringList sets;
+        for (const AnswerSetPtr& set : std::as_const(form(type)->formItems[item]->answerSets)) {
+            QStringList labels;
+            for (const AnswerPtr& answer : std::as_const(set->answers))
+                labels << (answer ? answer->label.value_or("") : "-");
+            sets << labels.join('|');
+        }
+        return sets;
+    }
+};
+
+TEST_F(SelectedFormTest, StoresOneRowForEachCountedItem) {
+    open("forms");
+    select(FormVO::ORDERS_LABEL);
+    setCounts(FormVO::ORDERS_LABEL, {5, -1, 0, 4});
+    ASSERT_TRUE(forms().saveSelectedForm());
+    setCounts(FormVO::ORDERS_LABEL, {7, -1, 0, -1});
+    ASSERT_TRUE(forms().completeSelectedForm());
+    select(FormVO::INVENTORY_LABEL);
+    setCounts(FormVO::INVENTORY_LABEL, {0, 3, -1});
+    ASSERT_TRUE(forms().completeSelectedForm());
+    EXPECT_THAT(sql("SELECT count FROM formitems ORDER BY id"), ElementsAre("7", "0", "-1", "3", "-1"));
+    EXPECT_THAT(sql("SELECT formsCompleteCount FROM planograms"), ElementsAre("2"));
+
+    restart();
+    EXPECT_THAT(counts(FormVO::ORDERS_LABEL), ElementsAre(7, -1, 0, -1, -1, -1));
+    EXPECT_THAT(counts(FormVO::INVENTORY_LABEL), ElementsAre(0, 3, -1, 0, 0, 0));
+    EXPECT_EQ(FormUtil::getNextReadyToLoad(planogram), form(FormVO::ORDERS_LABEL));
+    EXPECT_FALSE(FormUtil::isAllFormsComplete(planogram));
+}
+
+TEST_F(SelectedFormTest, AnItemListedTwiceIsNotOrderedTwice) {
+    open("forms");
+    const FormPtr order = select(FormVO::ORDERS_LABEL);
+    order->formItems[1]->itemControlId = order->formItems[0]->itemControlId;
+    setCounts(order->type, {-1, 5});
+    ASSERT_TRUE(forms().completeSelectedForm());
+
+    select(order->type);
+    EXPECT_THAT(counts(order->type), ElementsAre(-1, 5, -1, -1, -1, -1));
+}
+
+TEST_F(SelectedFormTest, ASkipStoresItsReasonInPlaceOfTheCounts) {
+    open("forms");
+    for (const QString type : {FormVO::ORDERS_LABEL, FormVO::INVENTORY_LABEL}) {
+        const LabelValueVO reason = select(type)->skipReportingReasons.at(1);
+        setCounts(type, {4});
+        ASSERT_TRUE(forms().skipSelectedForm(reason));
+        EXPECT_EQ(counts(type).first(), type == FormVO::ORDERS_LABEL ? -1 : 0);
+
+        restart();
+        EXPECT_TRUE(form(type)->complete);
+        EXPECT_EQ(form(type)->skipReason, reason);
+    }
+    EXPECT_THAT(sql("SELECT id FROM formitems"), IsEmpty());
+}
+
+TEST_F(SelectedFormTest, AFormThatCannotBeStoredWholeStaysOpenWithItsCounts) {
+    open("forms");
+    const FormPtr order = select(FormVO::ORDERS_LABEL);
+    setCounts(order->type, {5, 13});
+    {
+        const auto fault = DatabaseFault::writesTo(database(), "formitems", "row.count = 13");
+        EXPECT_FALSE(forms().completeSelectedForm());
+    }
+    {
+        const auto fault = DatabaseFault::writesTo(database(), "planograms");
+        EXPECT_FALSE(forms().skipSelectedForm(order->skipReportingReasons.at(0)));
+    }
+    {
+        const Transaction abandoned(database());
+        EXPECT_TRUE(forms().completeSelectedForm());
+    }
+    EXPECT_FALSE(order->complete || order->skipReason);
+    EXPECT_EQ(planogram->formsCompleteCount, 0);
+    EXPECT_THAT(counts(order->type), ElementsAre(5, 13, -1, -1, -1, -1));
+    EXPECT_THAT(sql("SELECT id FROM forms UNION SELECT id FROM formitems"), IsEmpty());
+}
+
+TEST_F(SelectedFormTest, AFormWithoutItemsHoldsNothingUp) {
+    open("no-questions");
+    EXPECT_FALSE(FormUtil::isAllFormsComplete(planogram));
+    rep().work(planogram, Stage::SignedOff);
+    EXPECT_TRUE(FormUtil::isAllFormsComplete(planogram));
+
+    ASSERT_TRUE(rep().upload(planogram));
+    EXPECT_TRUE(FormUtil::isAllFormsSubmitted(planogram));
+    EXPECT_THAT(portal.requests(ServiceConfigUtil::ACTION_SUBMIT_FORM_RETURNS), IsEmpty());
+}
+
+TEST_F(SelectedFormTest, AUpcItemKeepsOneSetAndAnMupcItemOneForEachPass) {
+    open("forms");
+    const QList<std::pair<QString, QStringList>> passes{{FormVO::UPC_LABEL, {"Yes", "1.00"}},
+                                                        {FormVO::UPC_LABEL, {"No", "2.00"}},
+                                                        {FormVO::MUPC_LABEL, {"Endcap", "3"}},
+                                                        {FormVO::MUPC_LABEL, {"Checkout", "4"}}};
+    for (const auto& [type, labels] : passes) {
+        pass(type, labels);
+        EXPECT_FALSE(forms().nextQuestionExists());
+        ASSERT_TRUE(forms().endQuestions());
+        // The clock stands still, and the form's own row was never written.
+        restart();
+    }
+    EXPECT_THAT(setsOf(FormVO::UPC_LABEL), ElementsAre("No|2.00"));
+    EXPECT_THAT(setsOf(FormVO::MUPC_LABEL), ElementsAre("Endcap|3", "Checkout|4"));
+    EXPECT_THAT(setsOf(FormVO::MUPC_LABEL, 1), IsEmpty());
+    EXPECT_TRUE(form(FormVO::UPC_LABEL)->formItems[0]->questionsComplete);
+    EXPECT_FALSE(form(FormVO::UPC_LABEL)->formItems[1]->questionsComplete);
+}
+
+TEST_F(SelectedFormTest, APassReachesItsItemOnlyOnceItIsStored) {
+    open("forms");
+    pass(FormVO::UPC_LABEL, {"Yes", "1.00"});
+    ASSERT_TRUE(forms().endQuestions());
+
+    pass(FormVO::UPC_LABEL, {"No"});
+    EXPECT_EQ(forms().currentAnswer()->label, "1.00");
+    forms().startQuestions(true);
+    EXPECT_EQ(forms().currentAnswer()->label, "No") << "First keeps the changes of this pass";
+    walk(forms(), {"No", "2.00"});
+    {
+        const auto fault = DatabaseFault::writesTo(database(), "answers", "row.label = '2.00'");
+        EXPECT_FALSE(forms().endQuestions());
+    }
+    EXPECT_THAT(setsOf(FormVO::UPC_LABEL), ElementsAre("Yes|1.00"));
+    EXPECT_THAT(sql("SELECT label FROM answers ORDER BY id"), ElementsAre("Yes", "1.00"));
+    EXPECT_EQ(forms().currentQuestionIndex(), 1);
+
+    ASSERT_TRUE(forms().endQuestions());
+    EXPECT_THAT(setsOf(FormVO::UPC_LABEL), ElementsAre("No|2.00"));
+}
+
+TEST_F(SelectedFormTest, ListsExactlyTheScansThatWereStored) {
+    open("forms");
+    select(FormVO::SCAN_SCREEN_LABEL);
+    const QDateTime first = device.clock.now();
+    for (const char* code : {"A", "A", "B"}) {
+        ASSERT_TRUE(forms().saveScan(code));
+        device.clock.advance(1s);
+    }
+    {
+        const auto fault = DatabaseFault::writesTo(database(), "scans");
+        EXPECT_FALSE(forms().saveScan("C"));
+    }
+    EXPECT_THAT(forms().scans(), ElementsAre("B", "A", "A"));
+
+    restart();
+    EXPECT_THAT(forms().scans(), ElementsAre("A", "A", "B"));
+    EXPECT_THAT(forms().scanTimestamps(), ElementsAre(first, first.addSecs(1), first.addSecs(2)));
+}
+
+TEST_F(SelectedFormTest, RestoringAnotherVisitLeavesTheRepsFormAlone) {
+    open("forms");
+    pass(FormVO::UPC_LABEL, {"Yes"});
+
+    const SchedulePtr other = parse(portal.visit("no-questions"));
+    EXPECT_TRUE(planograms().loadPlanograms(other, other->details));
+    EXPECT_TRUE(forms().loadForms(other->details->planograms.constFirst()));
+
+    EXPECT_EQ(forms().selectedForm(), form(FormVO::UPC_LABEL));
+    EXPECT_EQ(forms().currentQuestionIndex(), 1);
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+#include "models/PlanogramFixture.h"
+#include "utils/FileUtil.h"
+#include "vos/SignoffEntries.h"
+
+namespace {
+
+class SelectedPlanogramTest : public PlanogramFixture {
+protected:
+    QList<int> history() {
+        QList<int> ids;
+        for (const QuestionPtr& question : planograms().questionsHistory())
+            ids << question->questionId;
+        return ids;
+    }
+    QString labelOf(int questionId) {
+        const AnswerPtr answer = planograms().getQuestionById(questionId)->answer;
+        return answer ? answer->label.value_or("(no label)") : "(none)";
+    }
+    bool addPhoto(const PhotoFileName& name = {}) {
+        return planograms().saveBitmapDataAsImage(PlanogramWork::jpeg(), name);
+    }
+    bool signOff() {
+        return planograms().signoff(PlanogramWork::managerSignoff(*planogram), planogram->signoffDates.at(0), 25);
+    }
+};
+
+TEST_F(SelectedPlanogramTest, BackStepsAlongThePathWalked) {
+    open("questions");
+    SelectedPlanogramModel& model = planograms();
+    EXPECT_EQ(model.getPreviousQuestion(), nullptr);
+    model.startQuestions();
+    EXPECT_EQ(model.getNextQuestion(), nullptr) << "Not without an answer";
+
+    walk(model, {"No", "3/9/31"});
+    EXPECT_THAT(history(), ElementsAre(201, 217, 218));
+    EXPECT_EQ(model.currentQuestionIndex(), 2);
+
+    EXPECT_EQ(model.getPreviousQuestion()->questionId, 217);
+    EXPECT_EQ(model.currentAnswer()->label, "3/9/31");
+    EXPECT_TRUE(model.nextQuestionExists());
+    EXPECT_EQ(model.getPreviousQuestion()->questionId, 201);
+    EXPECT_EQ(model.getPreviousQuestion(), nullptr);
+
+    walk(model, {"Yes"});
+    EXPECT_THAT(history(), ElementsAre(201, 202));
+}
+
+TEST_F(SelectedPlanogramTest, AnnouncesTheAnswerBeforeItsQuestionAndKeepsTheHistoryAfterTheEnd) {
+    open("questions");
+    SelectedPlanogramModel& model = planograms();
+    model.startQuestions();
+    walk(model, {"No", "3/9/31", "Nothing", "A few gaps"});
+    EXPECT_FALSE(model.nextQuestionExists());
+    ASSERT_TRUE(model.endQuestions());
+    EXPECT_TRUE(planogram->questionsComplete);
+    EXPECT_EQ(model.currentQuestionIndex(), IQuestionnaire::NO_WALK);
+    EXPECT_THAT(history(), ElementsAre(201, 217, 218, 219));
+
+    QObject owner;
+    QStringList heard;
+    bus().listen(ModelUpdateEvent::CURRENT_QUESTION_ANSWER_CHANGE, &owner, [&] { heard << "answer"; });
+    bus().listen(ModelUpdateEvent::CURRENT_QUESTION_CHANGE, &owner, [&] { heard << "question"; });
+    model.startQuestions();
+    EXPECT_THAT(heard, ElementsAre("answer", "question"));
+    EXPECT_FALSE(planogram->questionsComplete);
+}
+
+TEST_F(SelectedPlanogramTest, EveryKindOfAnswerComesBackWithItsBranchAndId) {
+    open("questions");
+    rep().walkToTheEnd(planograms());
+    const QList<int> path = history();
+    const auto sent = [this] { return planogram->toQuestionsSendData().value("question_response_id6"); };
+    const QString photo = labelOf(210);
+    EXPECT_EQ(sent(), "61");
+
+    restart();
+    for (planograms().startQuestions(); planograms().getNextQuestion();) {
+    }
+    EXPECT_EQ(history(), path);
+    EXPECT_EQ(sent(), "61");
+    EXPECT_EQ(labelOf(206), "12 inches");
+    EXPECT_EQ(labelOf(208), PlanogramWork::TEXT);
+    EXPECT_EQ(labelOf(210), photo);
+    EXPECT_EQ(labelOf(204), "(none)");
+    EXPECT_EQ(planograms().getQuestionById(201)->answer->signOffHours, 180);
+}
+
+TEST_F(SelectedPlanogramTest, AnAnswerResetsTheMinutesAndAClearedOneKeepsItsRow) {
+    open("questions");
+    planogram->signoffEnteredValues = std::make_shared<SignoffEntries>();
+    planogram->signoffEnteredValues->selectedTotalTeamMinutes = planogram->selectedTotalTeamMinutes = 45;
+    planograms().startQuestions();
+    walk(planograms(), {"No"});
+    EXPECT_EQ(planogram->selectedTotalTeamMinutes, -1);
+    EXPECT_EQ(planogram->signoffEnteredValues->selectedTotalTeamMinutes, -1);
+
+    PlanogramWork::answer(planograms(), "3/9/31");
+    for (const AnswerPtr& nothing : {std::make_shared<AnswerVO>(AnswerVO{.gotoQuestionId = 218}), AnswerPtr()}) {
+        const AnswerResult result = planograms().answerCurrentQuestion(nothing);
+        EXPECT_FALSE(result.failed);
+        EXPECT_FALSE(result.nextQuestionExists);
+    }
+    EXPECT_EQ(labelOf(217), "(none)");
+    restart();
+    EXPECT_EQ(labelOf(217), "3/9/31");
+}
+
+TEST_F(SelectedPlanogramTest, AnAnswerThatCannotBeStoredStopsTheWalk) {
+    open("questions");
+    planograms().startQuestions();
+    walk(planograms(), {"No"});
+    PlanogramWork::answer(planograms(), "3/9/31");
+    planogram->selectedTotalTeamMinutes = 45;
+
+    const auto fault = DatabaseFault::writesTo(database(), "answers");
+    const AnswerPtr typedOver = planograms().currentAnswer();
+    typedOver->label = "4/1/31";
+    EXPECT_TRUE(planograms().answerCurrentQuestion(typedOver).failed);
+
+    EXPECT_EQ(labelOf(217), "3/9/31");
+    EXPECT_EQ(planogram->selectedTotalTeamMinutes, 45);
+    EXPECT_EQ(planograms().currentAnswer(), nullptr);
+    EXPECT_EQ(planograms().getNextQuestion(), nullptr);
+}
+
+TEST_F(SelectedPlanogramTest, OnlyPlainPhotosCountTowardsTheMinimum) {
+    open("steps");
+    ASSERT_TRUE(addPhoto({40.5, -75.25}) && addPhoto({.scanForm = true}) && addPhoto({.questionId = 17}));
+    EXPECT_FALSE(planogram->imagesComplete);
+    ASSERT_TRUE(addPhoto({40.5, -75.25}));
+    EXPECT_THAT(files(), ElementsAre("0_40.5_-75.25.jpg", "0_NaN_NaN_questionId=17.jpg", "0_NaN_NaN_scanForm.jpg",
+                                     "1_40.5_-75.25.jpg"));
+    const QString last = planograms().lastCreatedImageUrl();
+    EXPECT_EQ(last, documentsPath("dravlin/planograms/" + schedule->path() + "/904/images/1_40.5_-75.25.jpg"));
+    EXPECT_THAT(sql("SELECT imagesComplete FROM planograms"), ElementsAre("1"));
+
+    ASSERT_TRUE(planograms().deleteImage(last));
+    ASSERT_TRUE(FileUtil::writeFile(last.chopped(3) + "JPG", "no photo of ours"));
+    EXPECT_EQ(planograms().getImages().size(), 3);
+    EXPECT_THAT(sql("SELECT imagesComplete FROM planograms"), ElementsAre("0"));
+    EXPECT_FALSE(planograms().deleteImage(documentsPath("dravlin/lastVersion.txt")));
+}
+
+TEST_F(SelectedPlanogramTest, AWriteWhoseRowFailsLeavesThePhotosAndTheSignoffAsTheyWere) {
+    open("questions");
+    ASSERT_TRUE(addPhoto());
+    const QString photo = planograms().lastCreatedImageUrl();
+
+    const auto fault = DatabaseFault::writesTo(database(), "planograms");
+    EXPECT_FALSE(addPhoto());
+    EXPECT_FALSE(planograms().deleteImage(photo));
+    EXPECT_FALSE(signOff());
+    EXPECT_FALSE(planograms().massSignoff(PlanogramWork::managerSignoff(*planogram)));
+
+    EXPECT_THAT(files(), ElementsAre("0_NaN_NaN.jpg"));
+    EXPECT_EQ(QFileInfo(photo).size(), PlanogramWork::jpeg().size());
+    EXPECT_THAT(planograms().images(), ElementsAre(photo));
+    EXPECT_EQ(planograms().lastCreatedImageUrl(), photo);
+    EXPECT_TRUE(planogram->imagesComplete);
+    EXPECT_FALSE(planogram->questionsComplete || planogram->selectedSignoffDateString);
+    EXPECT_EQ(planogram->signoffName, "");
+}
+
+TEST_F(SelectedPlanogramTest, ASignatureThatCannotBeWrittenSignsNothing) {
+    open("quick");
+    ASSERT_TRUE(FileUtil::writeFile(FormUtil::getPhotoFolder(get<FileUtil>(), planogram), "in the folder's way"));
+
+    EXPECT_FALSE(signOff());
+    EXPECT_FALSE(planogram->questionsComplete);
+    EXPECT_THAT(sql("SELECT count(*) FROM planograms WHERE signoffName <> '' OR questionsComplete"), ElementsAre("0"));
+}
+
+TEST_F(SelectedPlanogramTest, SignoffsInOneTransactionAreTakenBackTogether) {
+    open("steps");
+    {
+        const Transaction abandoned(database());
+        for (const PlanogramPtr& each : std::as_const(schedule->details->planograms)) {
+            planograms().setSelectedPlanogram(each);
+            ASSERT_TRUE(planograms().massSignoff(PlanogramWork::managerSignoff(*each)));
+        }
+    }
+    EXPECT_THAT(files(), IsEmpty());
+    EXPECT_FALSE(planograms().checkIfSignatureImageExists());
+    for (const PlanogramPtr& each : std::as_const(schedule->details->planograms))
+        EXPECT_EQ(each->signoffName, "");
+}
+
+TEST_F(SelectedPlanogramTest, AMassSignoffCompletesASkippedOne) {
+    open("quick");
+    const LabelValueVO date = planogram->signoffDates.constLast();
+    ASSERT_TRUE(planograms().skipSignoff(date, 12));
+    EXPECT_FALSE(planograms().checkIfSignatureImageExists());
+
+    restart();
+    const LabelValueVO title = planogram->managerTitles.constLast();
+    ASSERT_TRUE(planograms().massSignoff({"Lee", title, "From the rep", "From Lee", PlanogramWork::jpeg(), 1, 2}));
+
+    restart();
+    EXPECT_THAT(files(), ElementsAre("0_1_2_signature.jpg"));
+    EXPECT_EQ(planogram->signoffName, "Lee");
+    EXPECT_EQ(planogram->signoffRepComments, "From the rep");
+    EXPECT_EQ(planogram->signoffManagerComments, "From Lee");
+    EXPECT_EQ(planogram->selectedManagerTitle, title);
+    EXPECT_EQ(planogram->selectedSignoffDateString, date);
+    EXPECT_EQ(planogram->selectedTotalTeamMinutes, 12);
+    EXPECT_TRUE(planogram->questionsComplete);
+}
+
+TEST_F(SelectedPlanogramTest, FilesThatAKillLeftAheadOfTheRowAreSortedOut) {
+    open("questions");
+    const QDir folder = FormUtil::getPhotoFolder(get<FileUtil>(), planogram);
+    for (const QString name : {"0_1_1.jpg", "0_1_1_signature.jpg"})
+        ASSERT_TRUE(FileUtil::writeFile(folder.filePath(name), PlanogramWork::jpeg()));
+
+    restart();
+    EXPECT_TRUE(planogram->imagesComplete);
+    EXPECT_FALSE(planograms().checkIfSignatureImageExists());
+    EXPECT_THAT(files(), ElementsAre("0_1_1.jpg"));
+}
+
+TEST_F(SelectedPlanogramTest, WorkThatCannotBeReadIsNeitherOverwrittenNorSent) {
+    open("quick");
+    rep().work(planogram, Stage::SignedOff);
+    const SchedulePtr fresh = parse(portal.visit("quick"));
+    EventLog failures(bus(), ModelUpdateEvent::SELECTED_PLANOGRAM_UPLOAD_PART_FAILED);
+    {
+        const auto fault = DatabaseFault::missingTable(database(), "planograms");
+        EXPECT_FALSE(planograms().setSelectedPlanogram(fresh->details->planograms.constFirst()));
+        planograms().submitQuestions();
+        EXPECT_EQ(failures.events.size(), 1);
+    }
+    EXPECT_FALSE(planograms().saveSelectedPlanogram());
+
+    restart();
+    EXPECT_EQ(planogram->signoffName, PlanogramWork::MANAGER);
+    EXPECT_TRUE(planograms().checkIfSignatureImageExists());
+}
+
+} // namespace

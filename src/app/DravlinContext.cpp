@@ -1,6 +1,6 @@
 #include "app/DravlinContext.h"
 
-#include "app/ScreenMap.h"
+#include "app/screens/Screens.h"
 #include "controllers/ErrorCommands.h"
 #include "controllers/StartupCommand.h"
 #include "controllers/TrackingCommands.h"
@@ -37,6 +37,10 @@ void DravlinContext::_errorFeature() {
 void DravlinContext::_viewMediatorMaps() {
     injector.mapSingleton<MediatorContext>();
     injector.mapSingleton<ScreenTable>();
+
+    ScreenMap screens(*this);
+    mapGeneralScreens(screens);
+    mapWorkorderScreens(screens);
 
     if (_navigator) {
         injector.mapValue<ViewNavigator>(*_navigator);

@@ -97,6 +97,19 @@ void ScreenTest::launch() {
     settle();
 }
 
+void ScreenTest::openScreen(const QString& title, const ViewData& data) {
+    get<ApplicationStateModel>().moveToView(title, data);
+    settle();
+}
+
+void ScreenTest::resize(QSize size) {
+    window()->resize(size);
+    waitFor("the window's new size", [&] { return navigator()->size() == size; });
+    // Wrapped texts, pictures and callouts follow the new size a frame later.
+    settle();
+    settle();
+}
+
 void ScreenTest::waitFor(const QString& what, const std::function<bool()>& condition) {
     if (waitUntil(condition))
         return;
@@ -153,6 +166,14 @@ QQuickItem* ScreenTest::itemWithText(const QString& text) {
     return found.first();
 }
 
+QStringList ScreenTest::textsOf(const QString& name, const char* property) {
+    settle();
+    QStringList texts;
+    for (const QQuickItem* found : findAll(name))
+        texts << found->property(property).toString();
+    return texts;
+}
+
 void ScreenTest::tap(QQuickItem* target) {
     const QPointer<QQuickItem> guarded(target);
     const QString name = target->objectName().isEmpty() ? shownText(target) : target->objectName();
@@ -164,6 +185,11 @@ void ScreenTest::tap(QQuickItem* target) {
         throw std::runtime_error(name.toStdString() + " lies outside the window");
     QTest::mouseClick(window(), Qt::LeftButton, {}, middle);
     settle();
+}
+
+void ScreenTest::choose(const QString& name, const QString& choice) {
+    tap(name);
+    tapText(choice);
 }
 
 void ScreenTest::type(const QString& name, const QString& text) {

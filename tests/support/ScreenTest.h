@@ -2,6 +2,7 @@
 
 #include "support/AppTest.h"
 #include "views/navigation/ViewNavigator.h"
+#include "vos/ViewData.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -13,6 +14,12 @@ class ScreenTest : public AppTest {
 protected:
     /// Starts the app and waits out its splash. Launching it again is a restart on the same device.
     void launch();
+
+    /// Moves straight to a screen, for a test that is not about the way there.
+    void openScreen(const QString& title, const ViewData& data = {});
+
+    /// As when the device is turned, or the keyboard takes its room.
+    void resize(QSize size);
 
     QQuickWindow* window() const { return app->window(); }
     ViewNavigator* navigator() const { return app->navigator(); }
@@ -37,12 +44,16 @@ protected:
     /// Waits for a visible item whose text is this, or else holds it, paging through lists to find it.
     QQuickItem* itemWithText(const QString& text);
     QString textOf(const QString& name) { return item(name)->property("text").toString(); }
+    /// A property of every visible item of that name, from the top down.
+    QStringList textsOf(const QString& name, const char* property = "text");
     bool isEnabled(const QString& name) { return item(name)->isEnabled(); }
 
     /// Waits until the item is enabled, scrolls it into view and taps its middle.
     void tap(QQuickItem* target);
     void tap(const QString& name) { tap(item(name)); }
     void tapText(const QString& text) { tap(itemWithText(text)); }
+    /// Opens a choice button and taps one of its choices.
+    void choose(const QString& name, const QString& choice);
     /// Taps a field and replaces its text.
     void type(const QString& name, const QString& text);
     /// Types into whatever has the focus.

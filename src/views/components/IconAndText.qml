@@ -13,13 +13,20 @@ Item {
     readonly property real textHeight: label.implicitHeight
     readonly property real iconRoom: iconName ? icon.size + gap : 0
 
-    implicitWidth: iconRoom + Math.ceil(label.implicitWidth)
+    implicitWidth: iconRoom + Math.ceil(metrics.advanceWidth) + 1
     implicitHeight: textHeight
+
+    TextMetrics {
+        id: metrics
+
+        font: label.font
+        text: label.text
+    }
 
     Icon {
         id: icon
 
-        x: Math.max(0, Math.round((root.width - root.implicitWidth) / 2))
+        x: Math.round((label.width - label.contentWidth) / 2)
         anchors.verticalCenter: parent.verticalCenter
         size: 20
         color: root.color
@@ -28,9 +35,9 @@ Item {
     StrongText {
         id: label
 
-        x: icon.x + root.iconRoom
+        x: root.iconRoom
         anchors.verticalCenter: parent.verticalCenter
-        width: root.width - root.iconRoom - 2 * icon.x + 1
+        width: root.width - x
         horizontalAlignment: Text.AlignHCenter
         color: root.color
         Accessible.ignored: true

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/ScreenMap.h"
+
+// The screen table, in a file for each area.
+
+void mapGeneralScreens(ScreenMap& screens);
+
+void mapWorkorderScreens(ScreenMap& screens);

@@ -1,0 +1,6 @@
+import QtQuick
+import Dravlin.Views
+
+ButtonBar {
+    tabs: true
+}

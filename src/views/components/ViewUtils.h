@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QRectF>
+#include <QtQml/qqmlregistration.h>
+
+class LinkOpener;
+
+class ViewUtils : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    /// The room for a callout: centred across the view, below a button in its upper half and above any other.
+    Q_INVOKABLE static QRectF nudgePopup(const QSizeF& view, const QRectF& button, qreal width, qreal arrowHeight);
+
+    /// The content type by which the device picks the apps that can take a file.
+    static QString getMimeTypeByExtension(const QString& extension);
+
+    /// Hands a local file to Android's viewer. Returns whether anything took it.
+    static bool openDocument(const QString& path, LinkOpener& links);
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+/// What one row of a list shows.
+struct ListRow {
+    Q_GADGET
+    QML_VALUE_TYPE(listRow)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString message MEMBER message CONSTANT)
+    Q_PROPERTY(QString icon MEMBER icon CONSTANT)
+    Q_PROPERTY(QString decorator MEMBER decorator CONSTANT)
+    Q_PROPERTY(QString decoratorAction MEMBER decoratorAction CONSTANT)
+    Q_PROPERTY(QString status MEMBER status CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QColor background MEMBER background CONSTANT)
+    Q_PROPERTY(double progress MEMBER progress CONSTANT)
+    Q_PROPERTY(bool separator MEMBER separator CONSTANT)
+    Q_PROPERTY(bool enabled MEMBER enabled CONSTANT)
+public:
+    QString key; ///< Tells a row from the others while rows come and go. Rows without keys are matched by place.
+    QString label;
+    QString message;
+    QString icon = "hamburger"; ///< A name in `ImagesUtil`, or none.
+    QString decorator;          ///< Likewise.
+    QString decoratorAction;    ///< Makes the decorator a button of this name.
+    QString status;             ///< What the decorator means, for a screen reader.
+    QString name;               ///< The row's `objectName`, in place of "row".
+    QColor background = Qt::transparent;
+    double progress = 0; ///< For a delegate that draws a progress line.
+    bool separator = false;
+    bool enabled = true;
+
+    bool operator==(const ListRow&) const = default;
+};

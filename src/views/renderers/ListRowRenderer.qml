@@ -1,0 +1,18 @@
+import QtQuick
+import Dravlin.Views
+
+// Draws a ListRow, as the delegate of a list or of a Repeater over a RowList.
+TwinIconItemRenderer {
+    required property listRow entry
+
+    objectName: entry.name || (entry.separator ? "separator" : "row")
+    enabled: entry.enabled
+    label: entry.label
+    message: entry.message
+    iconName: entry.icon
+    decoratorName: entry.decorator
+    decoratorAction: entry.decoratorAction
+    status: entry.status
+    backgroundColor: entry.separator ? Theme.background : entry.background
+    verticalPadding: entry.separator ? Theme.gapSmall : 13
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Layouts
+import Dravlin.Views
+
+// A row: an icon, a one-line label over a wrapping message, and a decorator.
+Pressable {
+    id: root
+
+    property string label
+    property string message
+    // Names in ImagesUtil. Any other picture goes into `iconSource` or `decoratorSource`.
+    property string iconName
+    property string decoratorName
+    property url iconSource: ImagesUtil.getImageByNameAndSize(iconName, DeviceScreen.runtimeDPI)
+    property url decoratorSource: ImagesUtil.getImageByNameAndSize(decoratorName, DeviceScreen.runtimeDPI)
+    // What a screen reader calls the picture's own action. A picture without one is just part of the row.
+    property alias iconAction: icon.action
+    property alias decoratorAction: decorator.action
+    // What the decorator says, for those who cannot see it.
+    property string status
+    property real iconSize: decoratorSize
+    property real decoratorSize: DeviceScreen.units(ImagesUtil.getSizeBySize(DeviceScreen.runtimeDPI))
+    property bool selected
+    property color backgroundColor: "transparent"
+    property bool lined: true
+    readonly property bool dark: backgroundColor.a > 0 && backgroundColor.hslLightness < 0.5
+
+    signal iconClick
+    signal decoratorClick
+
+    Layout.fillWidth: true
+    implicitHeight: Math.max(icon.height, decorator.height, texts.implicitHeight) + topPadding + bottomPadding
+    verticalPadding: 13
+    leftPadding: icon.visible ? icon.x + icon.width + Theme.gapSmall : Theme.gap
+    rightPadding: Theme.gap + (decorator.visible ? decorator.width + Theme.gapMedium : 0)
+    text: label
+    Accessible.role: Accessible.ListItem
+    Accessible.description: message + (status ? "\n" + status : "")
+    Accessible.selected: selected
+
+    background: RowBackground {
+        down: root.down || root.visualFocus
+        selected: root.selected
+        ownColor: root.backgroundColor
+        lined: root.lined
+    }
+
+    RowImage {
+        id: icon
+
+        objectName: "iconDisplay"
+        buttonName: "iconButton"
+        x: Theme.gapMedium
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.iconSize
+        height: width
+        source: root.iconSource
+        onClicked: root.iconClick()
+    }
+
+    Column {
+        id: texts
+
+        x: root.leftPadding
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.availableWidth
+        spacing: 3
+
+        StrongText {
+            objectName: "labelDisplay"
+            width: parent.width
+            visible: text !== ""
+            text: root.label
+            color: root.dark ? Theme.textOnDark : Theme.ink
+            wrapMode: Text.NoWrap
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+
+        QuietText {
+            objectName: "messageDisplay"
+            width: parent.width
+            visible: text !== ""
+            text: root.message
+            color: root.dark ? Theme.textOnDark : Theme.quiet
+            Accessible.ignored: true
+        }
+    }
+
+    RowImage {
+        id: decorator
+
+        objectName: "decoratorDisplay"
+        buttonName: "decoratorButton"
+        x: root.width - width - Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.decoratorSize
+        height: width
+        source: root.decoratorSource
+        onClicked: root.decoratorClick()
+    }
+}

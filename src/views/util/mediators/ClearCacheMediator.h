@@ -1,0 +1,18 @@
+#pragma once
+
+#include "views/util/mediators/ClearDataMediatorBase.h"
+
+/// Asks before it clears the local data.
+class ClearCacheMediator : public ClearDataMediatorBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString result MEMBER _result NOTIFY changed)
+public:
+    using ClearDataMediatorBase::ClearDataMediatorBase;
+
+    Q_INVOKABLE void clear();
+
+private:
+    QString _result;
+};

@@ -1,0 +1,37 @@
+#include "views/util/mediators/ConfirmClearTimeMediator.h"
+
+#include "events/ModelUpdateEvent.h"
+#include "vos/ViewTitles.h"
+
+QString ConfirmClearTimeMediator::countdown() const {
+    return QString("Application data clear in: %1m %2s").arg(_secondsLeft / 60).arg(_secondsLeft % 60);
+}
+
+void ConfirmClearTimeMediator::requestExtension() {
+    stateModel.requestExtension = true;
+    timerModel.deregisterInterval(ApplicationStateModel::AUTO_CLEAR_TIME);
+    timerModel.registerTimer(ApplicationStateModel::WAIT_CLEAR_TIME, ApplicationStateModel::WAIT_CLEAR_TIME_INTERVAL);
+    stateModel.moveBackView();
+}
+
+void ConfirmClearTimeMediator::clearNow() {
+    clearData();
+    stateModel.popAll(ViewTitles::LOGIN_VIEW);
+}
+
+void ConfirmClearTimeMediator::onHomeButton_clickHandler() {
+    stateModel.popAll(ViewTitles::MAIN_MENU_VIEW);
+}
+
+void ConfirmClearTimeMediator::onRegister() {
+    ViewMediatorBase::onRegister();
+    listen(ModelUpdateEvent::TIMER_TICK, &ConfirmClearTimeMediator::_onTimer_tickHandler);
+    _onTimer_tickHandler();
+}
+
+void ConfirmClearTimeMediator::_onTimer_tickHandler() {
+    // The count can leap past the end while the device sleeps.
+    constexpr int length = ApplicationStateModel::AUTO_CLEAR_TIME_INTERVAL;
+    _secondsLeft =
+        std::clamp(length - timerModel.getIntervalCurrentCount(ApplicationStateModel::AUTO_CLEAR_TIME), 0, length);
+}

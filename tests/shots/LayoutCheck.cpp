@@ -1,0 +1,136 @@
+#include "shots/LayoutCheck.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+
+constexpr qreal TAP_SIZE = 44;
+constexpr qreal SLACK = 1;
+
+qreal number(const QQuickItem* item, const char* property) {
+    return item->property(property).toReal();
+}
+
+QRectF sceneRect(const QQuickItem* item) {
+    return item->mapRectToScene({{}, item->size()});
+}
+
+bool isControl(const QQuickItem* item) {
+    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput") ||
+           item->inherits("QQuickTextEdit");
+}
+
+bool isText(const QQuickItem* item) {
+    return item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
+}
+
+QString describe(const QQuickItem* item) {
+    const QRect rect = sceneRect(item).toRect();
+    return QString("%1 \"%2\" (%3x%4 at %5,%6)")
+        .arg(item->objectName().isEmpty() ? item->metaObject()->className() : item->objectName(),
+             item->property("text").toString().left(40))
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(rect.x())
+        .arg(rect.y());
+}
+
+/// Where the letters of a text are, which may be a small part of its item.
+QRectF inkRect(const QQuickItem* text) {
+    const auto alignment = Qt::Alignment(text->property("effectiveHorizontalAlignment").toInt() |
+                                         text->property("verticalAlignment").toInt());
+    const QSizeF ink(number(text, "contentWidth"), number(text, "contentHeight"));
+    QRectF rect({}, ink);
+    rect.moveCenter(QRectF({}, text->size()).center());
+    if (!(alignment & Qt::AlignHCenter))
+        rect.moveLeft(alignment & Qt::AlignRight ? text->width() - ink.width() : 0);
+    if (!(alignment & Qt::AlignVCenter))
+        rect.moveTop(alignment & Qt::AlignBottom ? text->height() - ink.height() : 0);
+    return text->mapRectToScene(rect);
+}
+
+class Inspection {
+public:
+    /// `reach` is what can be seen or scrolled to, and `seen` what is in view now.
+    void walk(QQuickItem* item, QRectF reach, QRectF seen) {
+        if (!item->isVisible() || item->opacity() == 0)
+            return;
+        if ((isControl(item) || isText(item)) &&
+            !reach.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(sceneRect(item)))
+            _report(item, "is clipped, has no size or lies outside the window");
+        if (isControl(item))
+            _checkControl(item);
+        if (isText(item))
+            _checkText(item, seen);
+
+        if (item->clip())
+            seen &= sceneRect(item);
+        if (item->clip() || isControl(item))
+            reach &= sceneRect(item);
+        if (item->inherits("QQuickFlickable"))
+            reach = _scrolledReach(item, reach);
+        for (QQuickItem* child : item->childItems())
+            walk(child, reach, seen);
+    }
+
+    QStringList faults;
+
+private:
+    void _report(const QQuickItem* item, const QString& fault) { faults << describe(item) + ' ' + fault; }
+
+    void _checkControl(QQuickItem* control) {
+        if (std::min(control->width(), control->height()) < TAP_SIZE)
+            _report(control, "is too small to tap");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        // Qt withholds the name of a password field.
+        const auto name = accessible && accessible->state().passwordEdit ? QAccessible::Description : QAccessible::Name;
+        if (!accessible || accessible->text(name).isEmpty() || accessible->role() == QAccessible::Client)
+            _report(control, "has no accessible name or role");
+    }
+
+    void _checkText(const QQuickItem* text, const QRectF& seen) {
+        const bool mayBeShortened = text->objectName() == "labelDisplay"; // A row's label is one line by design.
+        if ((text->property("truncated").toBool() && !mayBeShortened) ||
+            number(text, "contentWidth") > text->width() + SLACK ||
+            number(text, "contentHeight") > text->height() + SLACK)
+            _report(text, "is cut off");
+
+        const QRectF ink = inkRect(text).adjusted(SLACK, SLACK, -SLACK, -SLACK) & seen;
+        for (const auto& [other, otherInk] : std::as_const(_texts)) {
+            if (ink.intersects(otherInk))
+                _report(text, "overlaps " + describe(other));
+        }
+        _texts.append({text, ink});
+    }
+
+    QRectF _scrolledReach(const QQuickItem* flickable, QRectF reach) {
+        constexpr qreal FAR = 1e9;
+        if (flickable->height() < TAP_SIZE)
+            _report(flickable, "has no room left");
+        if (number(flickable, "contentHeight") > flickable->height())
+            reach.adjust(0, -FAR, 0, FAR);
+        if (number(flickable, "contentWidth") > flickable->width())
+            reach.adjust(-FAR, 0, FAR, 0);
+        return reach;
+    }
+
+    QList<std::pair<const QQuickItem*, QRectF>> _texts;
+};
+
+} // namespace
+
+QStringList layoutFaults(const QQuickWindow& window) {
+    const QRectF whole({}, window.size());
+    QStringList faults;
+    // Screens, popups and toasts lie over each other on purpose, so each is looked at by itself.
+    for (const QQuickItem* plane : window.contentItem()->childItems()) {
+        for (QQuickItem* layer : plane->childItems()) {
+            Inspection inspection;
+            inspection.walk(layer, whole, whole);
+            faults << inspection.faults;
+        }
+    }
+    return faults;
+}

@@ -1,0 +1,26 @@
+#include "shots/ShotTest.h"
+
+#include "shots/LayoutCheck.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+void ShotTest::shot(const QString& name) {
+    static const QList<std::pair<QString, QSize>> sizes{{"%1-phone", {390, 844}},
+                                                        {"%1-tablet", {800, 1280}},
+                                                        {"tight/%1-small", {360, 640}},
+                                                        {"tight/%1-landscape", {844, 390}}};
+
+    const QString folder = qEnvironmentVariable("DRAVLIN_SHOTS_DIR");
+    for (const auto& [pattern, size] : sizes) {
+        resize(size);
+        const QString file = pattern.arg(name);
+        for (const QString& fault : layoutFaults(*window()))
+            ADD_FAILURE() << qPrintable(file) << ": " << qPrintable(fault);
+        if (folder.isEmpty())
+            continue;
+        const QFileInfo picture(folder + '/' + file + ".png");
+        EXPECT_TRUE(QDir().mkpath(picture.path()) && window()->grabWindow().save(picture.filePath()));
+    }
+    resize(windowSize);
+}

@@ -1,0 +1,102 @@
+#include "support/FakeDevice.h"
+#include "support/Testing.h"
+#include "views/components/ChoiceModel.h"
+#include "views/components/ViewUtils.h"
+#include "views/renderers/RowList.h"
+#include "views/skins/ImagesUtil.h"
+
+#include <QAbstractItemModelTester>
+
+#include <climits>
+
+TEST(RowListTest, ReportsOnlyTheRowsThatDiffer) {
+    // A letter is a row's key, and its case is what the row shows.
+    const struct {
+        QString before, after, reported;
+    } cases[] = {
+        {"abc", "abc", ""},
+        {"abc", "aBc", "~1"},
+        {"ad", "abcd", "+1-2"},
+        {"abcd", "ad", "-1-2"},
+        {"abcd", "axcy", "-1-1 +1-1 -3-3 +3-3"},
+        {"abc", "cba", "~0 ~2"},
+        {"", "ab", "+0-1"},
+        {"aab", "a", "-1-2"},
+    };
+    const FailOnWarnings failOnWarnings;
+    for (const auto& change : cases) {
+        RowList<QChar> list(nullptr, [](QChar letter) { return ListRow{.key = letter.toLower(), .label = letter}; });
+        const QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Warning);
+        list.setItems({change.before.begin(), change.before.end()});
+        QStringList reported;
+        const auto note = [&](const char* pattern) {
+            return [&reported, pattern](const QModelIndex&, int first, int last) {
+                reported << QString(pattern).arg(first).arg(last);
+            };
+        };
+        QObject::connect(&list, &RowModel::rowsInserted, note("+%1-%2"));
+        QObject::connect(&list, &RowModel::rowsRemoved, note("-%1-%2"));
+        QObject::connect(&list, &RowModel::dataChanged,
+                         [&](const QModelIndex& row) { reported << QString("~%1").arg(row.row()); });
+        list.select(0);
+
+        list.setItems({change.after.begin(), change.after.end()});
+        QString shown;
+        for (const ListRow& row : list.rows())
+            shown += row.label;
+        EXPECT_EQ(shown, change.after);
+        EXPECT_EQ(reported.join(' '), change.reported);
+        EXPECT_EQ(list.selectedIndex(), change.before.isEmpty() ? -1 : change.after.indexOf('a'));
+    }
+}
+
+TEST(ChoiceModelTest, ReachesBothEndsOfTheWidestRangeAndRefusesWhatIsNotOnOffer) {
+    ChoiceModel choices(nullptr);
+    choices.setRange({INT_MIN, INT_MAX});
+    for (const int end : {INT_MAX, INT_MIN}) {
+        choices.setCurrent(end);
+        choices.pick(choices.centerOnCurrent());
+        EXPECT_EQ(choices.current(), end);
+    }
+
+    choices.setChoices({{"Manager", "1"}, {"Clerk", "2"}});
+    EXPECT_EQ(choices.current(), std::nullopt);
+    choices.setCurrentLabel("Clerk");
+    EXPECT_EQ(choices.current(), 1);
+    choices.setCurrentLabel("Owner");
+    EXPECT_EQ(choices.current(), std::nullopt);
+
+    choices.setRange({5, 1});
+    choices.pick(choices.centerOnCurrent());
+    EXPECT_EQ(choices.rowCount(), 0);
+    EXPECT_EQ(choices.current(), std::nullopt);
+}
+
+TEST(ImagesUtilTest, PicksRenditionAndEdgeByDensityClass) {
+    const struct {
+        int dpi;
+        QString key;
+        int edge;
+    } cases[] = {{640, "xLarge", 120}, {480, "xLarge", 100}, {320, "xMedium", 60},
+                 {240, "xSmall", 40},  {120, "xSmall", 30},  {200, "xSmall", 30}};
+    for (const auto& density : cases) {
+        EXPECT_EQ(ImagesUtil::getImageByNameAndSize("x", density.dpi).fileName(), density.key);
+        EXPECT_EQ(ImagesUtil::getSizeBySize(density.dpi), density.edge);
+        EXPECT_TRUE(ImagesUtil::getImageByNameAndSize("hamburgr", density.dpi).isEmpty());
+    }
+}
+
+TEST(ViewUtilsTest, ACalloutIsCentredOnTheSideWithMoreRoom) {
+    EXPECT_EQ(ViewUtils::nudgePopup({721, 1000}, {0, 300, 100, 80}, 300, 20), QRectF(211, 400, 300, 600));
+    EXPECT_EQ(ViewUtils::nudgePopup({721, 1000}, {0, 500, 100, 80}, 300, 20), QRectF(211, 80, 300, 400));
+}
+
+TEST(ViewUtilsTest, ADocumentOpensByItsTypeAndItsNameCannotChangeTheIntent) {
+    EXPECT_EQ(ViewUtils::getMimeTypeByExtension("DOCX"), "application/msword");
+    EXPECT_EQ(ViewUtils::getMimeTypeByExtension(""), "application/*");
+
+    FakeLinkOpener links;
+    EXPECT_TRUE(ViewUtils::openDocument("/docs/a b#Intent;package=x.PDF", links));
+    EXPECT_EQ(links.opened.value(0).toEncoded(), "intent:///docs/a%20b%23Intent%3Bpackage%3Dx.PDF#Intent;scheme=file;"
+                                                 "action=android.intent.action.VIEW;type=application/pdf;end");
+}

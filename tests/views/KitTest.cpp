@@ -1,0 +1,126 @@
+#include "events/TrackingEvent.h"
+#include "support/Gallery.h"
+#include "support/ScreenTest.h"
+
+#include <QAccessible>
+
+#include <climits>
+
+namespace {
+
+class KitTest : public ScreenTest {
+protected:
+    GalleryMediator& open(const QString& view) {
+        launch();
+        GalleryMediator::open(app->context(), view);
+        settle();
+        return GalleryMediator::showing(app->context());
+    }
+
+    void pressAsAScreenReader(const QString& name) {
+        QAccessible::queryAccessibleInterface(item(name))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+    }
+
+    static bool isInside(const QQuickItem* inner, const QQuickItem* outer) {
+        return outer->boundingRect().contains(inner->mapRectToItem(outer, inner->boundingRect()));
+    }
+
+    static QList<ListRow> numberedRows(int first, int last) {
+        QList<ListRow> rows;
+        for (int number = first; number <= last; ++number)
+            rows << ListRow{.key = QString::number(number), .label = QString("Item %1").arg(number)};
+        return rows;
+    }
+};
+
+} // namespace
+
+TEST_F(KitTest, TheFrameReportsErrorsAndHidesTheKeyboard) {
+    open("FormGallery");
+    EventLog errors(bus(), TrackingEvent::ERROR);
+    EXPECT_FALSE(isShown("hideKeyboardButton"));
+    device.keyboard.setVisible(true);
+    tap("hideKeyboardButton");
+    EXPECT_FALSE(device.keyboard.visible || isShown("hideKeyboardButton"));
+    tap("errorButton");
+    EXPECT_EQ(errors.events.size(), 1);
+}
+
+TEST_F(KitTest, TheFocusedFieldStaysInViewWhenTheKeyboardTakesItsRoom) {
+    open("FormGallery");
+    tap("comments");
+    resize({390, 420});
+    waitFor("the field to be in view", [&] { return isInside(item("comments"), item("screenBody")); });
+}
+
+TEST_F(KitTest, AScreenReaderPressesWhatAFingerCan) {
+    const GalleryMediator& gallery = open("FormGallery");
+    for (const char* name : {"submitButton", "nameInput", "signatureInput", "checkBox", "signatureInput"})
+        pressAsAScreenReader(name);
+    EXPECT_THAT(gallery.heard, ElementsAre("submit", "name", "signature", "toggled")); // The box disables the last.
+}
+
+TEST_F(KitTest, ClickableFieldsShowTheirPromptUntilTheyHaveAValue) {
+    GalleryMediator& gallery = open("FormGallery");
+    EXPECT_TRUE(showsText("Enter the name") && showsText("Ask the manager to sign"));
+
+    item("nameInput")->setProperty("text", " ");
+    gallery.picture = QImage(100, 200, QImage::Format_RGB32);
+    gallery.picture.fill(Qt::white);
+    emit gallery.changed();
+    EXPECT_EQ(item("imageDisplay")->height(), 200);
+    EXPECT_TRUE(isInside(item("imageDisplay"), item("signatureInput")));
+    EXPECT_FALSE(showsText("Enter the name") || showsText("Ask the manager to sign"));
+}
+
+TEST_F(KitTest, ADecoratorTakesTheTapOnlyWhenItHasAnAction) {
+    GalleryMediator& gallery = open("ListGallery");
+    gallery.rows->setRows(
+        {{.label = "A", .decorator = "redclock"}, {.label = "B", .decorator = "upload", .decoratorAction = "Upload"}});
+    settle();
+    for (QQuickItem* decorator : findAll("decoratorDisplay"))
+        tap(decorator);
+    EXPECT_THAT(gallery.heard, ElementsAre("row 0", "decorator 1"));
+}
+
+TEST_F(KitTest, AListMakesOnlyTheRowsInViewAndKeepsItsPlaceAndSelection) {
+    GalleryMediator& gallery = open("ListGallery");
+    gallery.rows->setRows(numberedRows(100, 5000));
+    gallery.rows->select(2900);
+    const QPointer<QQuickItem> label = itemWithText("Item 3000");
+    const QPointF place = label->mapToScene({});
+    EXPECT_TRUE(isInside(label, item("list")));
+    EXPECT_LT(findAll("row").size(), 40);
+
+    gallery.rows->setRows(numberedRows(0, 4000));
+    settle();
+    EXPECT_EQ(gallery.rows->selectedIndex(), 3000);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->mapToScene({}), place);
+}
+
+TEST_F(KitTest, ACalloutOpensAtTheCurrentValueOfAnyRangeAndScrollsOn) {
+    GalleryMediator& gallery = open("ListGallery");
+    gallery.choices->setRange({INT_MIN, INT_MAX});
+    gallery.choices->setCurrent(2'000'000'000);
+    tap("calloutButton");
+    EXPECT_TRUE(isInside(itemWithText("2000000000"), item("spinnerList")));
+
+    QMetaObject::invokeMethod(item("spinnerList"), "positionViewAtEnd");
+    waitFor("the next stretch", [&] { return gallery.choices->currentRow() < ChoiceModel::WINDOW / 2; });
+    EXPECT_TRUE(isInside(itemWithText("2000000998"), item("spinnerList")));
+    tapText("2000001001");
+    EXPECT_EQ(gallery.choices->current(), 2'000'001'001);
+    EXPECT_EQ(textOf("calloutButton"), "2000001001");
+    EXPECT_FALSE(isShown("spinnerList"));
+}
+
+TEST_F(KitTest, SkinsAndIconsFollowTheDensityClass) {
+    device.info.dpi = 320;
+    open("ListGallery").rows->setRows({{.label = "A"}});
+    EXPECT_EQ(item("actionBar")->property("contentHeight"), 86);
+    EXPECT_EQ(item("iconDisplay")->width(), 60);
+    EXPECT_EQ(item("iconDisplay")->property("source").toUrl().fileName(), "hamburgerMedium");
+}

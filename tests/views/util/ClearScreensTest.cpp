@@ -1,0 +1,76 @@
+#include "events/SetDataEvent.h"
+#include "models/ApplicationStateModel.h"
+#include "support/ScreenTest.h"
+#include "vos/ViewTitles.h"
+
+namespace {
+
+class ClearScreensTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        launch();
+        bus().listen(SetDataEvent::CLEAR_DATA, window(), [this] { ++clears; });
+        openScreen(ViewTitles::CHECKLIST_VIEW);
+    }
+
+    QStringList titles() { return get<ApplicationStateModel>().viewStack(); }
+
+    void reachTheClearTime() {
+        device.clock.setNow(get<ApplicationStateModel>().clearTime());
+        device.clock.advance(1s);
+        waitForView("ConfirmClearTimeView");
+    }
+
+    int clears = 0;
+};
+
+} // namespace
+
+TEST_F(ClearScreensTest, TheCountdownRunsOnBehindTheHomeButtonAndEndsInTheClear) {
+    reachTheClearTime();
+    EXPECT_EQ(textOf("closeTimerLabel"), "Application data clear in: 2m 0s");
+    device.clock.advance(55s);
+    EXPECT_EQ(textOf("closeTimerLabel"), "Application data clear in: 1m 5s");
+
+    tap("homeButton");
+    EXPECT_THAT(titles(), ElementsAre("Main Menu"));
+    device.clock.advance(64s);
+    EXPECT_EQ(textOf("closeTimerLabel"), "Application data clear in: 0m 1s");
+    EXPECT_EQ(clears, 0);
+    device.clock.advance(1s);
+    EXPECT_EQ(clears, 1);
+}
+
+TEST_F(ClearScreensTest, AnExtensionPutsTheClearOffForHalfAnHour) {
+    reachTheClearTime();
+    tap("reqestExtensionButton");
+    device.clock.advance(1799s);
+    EXPECT_THAT(titles(), ElementsAre("Login", "Checklist"));
+    EXPECT_EQ(clears, 0);
+    device.clock.advance(1s);
+    EXPECT_EQ(clears, 1);
+}
+
+TEST_F(ClearScreensTest, ClearNowClearsAtOnce) {
+    reachTheClearTime();
+    tap("clearNowButton");
+    EXPECT_EQ(clears, 1);
+    EXPECT_THAT(titles(), ElementsAre("Login"));
+}
+
+TEST_F(ClearScreensTest, OnlyYesClearsAndItEndsAnExtension) {
+    reachTheClearTime();
+    tap("reqestExtensionButton");
+    for (const char* button : {"noButton", "homeButton"}) {
+        openScreen(ViewTitles::CLEAR_DATA_VIEW);
+        tap(button);
+        EXPECT_EQ(currentView(), "ChecklistView");
+    }
+    EXPECT_EQ(clears, 0);
+
+    openScreen(ViewTitles::CLEAR_DATA_VIEW);
+    tap("yesButton");
+    EXPECT_THAT(titles(), ElementsAre("Login"));
+    device.clock.advance(1800s);
+    EXPECT_EQ(clears, 1);
+}

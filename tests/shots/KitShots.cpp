@@ -22,9 +22,13 @@ protected:
 } // namespace
 
 TEST_F(KitShots, Form) {
-    open("FormGallery").choices->setRange({0, 480});
+    GalleryMediator& gallery = open("FormGallery");
+    gallery.picture = QImage(350, 120, QImage::Format_RGB32);
+    gallery.picture.fill(Qt::lightGray);
+    emit gallery.changed();
     shot("Kit-Form");
     tap("checkBox");
+    shot("Kit-Switches");
     type("comments", "Bay 3 was blocked by a pallet.");
     shot("Kit-Fields");
 }

@@ -1,6 +1,8 @@
 #include "events/TrackingEvent.h"
 #include "support/Gallery.h"
 #include "support/ScreenTest.h"
+#include "views/skins/IconProvider.h"
+#include "views/skins/ImagesUtil.h"
 
 #include <QAccessible>
 
@@ -123,4 +125,19 @@ TEST_F(KitTest, SkinsAndIconsFollowTheDensityClass) {
     EXPECT_EQ(item("actionBar")->property("contentHeight"), 86);
     EXPECT_EQ(item("iconDisplay")->width(), 60);
     EXPECT_EQ(item("iconDisplay")->property("source").toUrl().fileName(), "hamburgerMedium");
+}
+
+TEST_F(KitTest, EveryIconOfTheRegistryHasAPicture) {
+    launch();
+    const QString names =
+        "hamburger arrowDown arrowRight schedule certification payroll profile downloads notification "
+        "training forms contacts external error phone checked checkeddisabled checkedAlternative "
+        "checkeddisabledAlternative unchecked upload downloadedred downloadingred redclock downloadedyellow "
+        "downloadingyellow yellowclock downloadedgreen downloadinggreen greenclock accept x updown future money "
+        "moneygreen addtoqueue share rotateright rotateleft";
+    for (const QString& name : names.split(' ')) {
+        QSize size;
+        IconProvider().requestImage(ImagesUtil::getImageByNameAndSize(name, 320).fileName(), &size, {});
+        EXPECT_EQ(size, QSize(60, 60)) << qPrintable(name);
+    }
 }

@@ -14,7 +14,7 @@ SimpleActionBarSkin {
     // For a window with no height to spare.
     property bool compact
 
-    implicitHeight: Math.max(contentHeight, Theme.tapSize) + (compact ? Theme.gapTiny : Theme.gapMedium)
+    implicitHeight: Math.max(contentHeight, Theme.tapSize) + (compact ? Theme.gapSmall : Theme.gapMedium)
     Accessible.role: Accessible.ToolBar
     Accessible.name: title
 
@@ -45,7 +45,7 @@ SimpleActionBarSkin {
 
         HeadingText {
             objectName: "titleDisplay"
-            Layout.fillHeight: true
+            Layout.preferredHeight: 40
             visible: text !== ""
             text: root.logoVisible ? "Dravlin" : root.title
             color: Theme.textOnDark

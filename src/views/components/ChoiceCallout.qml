@@ -23,6 +23,11 @@ T.Popup {
         room = Qt.rect(place.x - corner.x, place.y - corner.y, place.width, place.height - (below ? Theme.gapSmall : 0));
     }
 
+    function showCurrent() {
+        if (opened)
+            list.positionViewAtIndex(choices.centerOnCurrent(), ListView.Center);
+    }
+
     // Brings in the next stretch of a long range when the rep has scrolled to the end of this one.
     function slide() {
         if (!opened || list.count === 0 || list.atYBeginning === list.atYEnd)
@@ -41,7 +46,7 @@ T.Popup {
     modal: true
     focus: true
     onAboutToShow: nudge()
-    onOpened: list.positionViewAtIndex(choices.centerOnCurrent(), ListView.Center)
+    onOpened: showCurrent()
 
     T.Overlay.modal: Rectangle {
         color: Theme.scrim
@@ -71,6 +76,7 @@ T.Popup {
         boundsBehavior: Flickable.StopAtBounds
         Accessible.role: Accessible.List
         Accessible.name: "Choices"
+        onHeightChanged: root.showCurrent()
         onAtYBeginningChanged: scrolled.restart()
         onAtYEndChanged: scrolled.restart()
 

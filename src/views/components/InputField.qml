@@ -20,6 +20,7 @@ T.TextField {
     verticalAlignment: TextInput.AlignVCenter
     opacity: enabled ? 1 : Theme.disabledOpacity
     font: Theme.bodyFont
+    passwordCharacter: "•"
     color: Theme.ink
     selectionColor: Theme.brand
     selectedTextColor: Theme.textOnDark

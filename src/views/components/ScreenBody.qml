@@ -23,7 +23,9 @@ Flickable {
     }
 
     function revealFocus() {
-        if (!holds(focused))
+        // A button that a finger is on must not move from under it.
+        const button = focused as T.AbstractButton;
+        if (!holds(focused) || (button && !button.visualFocus))
             return;
         // Of a text area taller than the room, the line being written is what matters.
         const whole = !focusedArea || focused.height + 2 * margin <= height;
@@ -43,7 +45,7 @@ Flickable {
     T.ScrollIndicator.vertical: ScrollMark {
     }
 
-    // Waits for the layout to catch up, and for the tap that gave the focus to end.
+    // Waits for the layout to catch up.
     Timer {
         id: reveal
 

@@ -6,6 +6,11 @@
 #include "controllers/TrackingCommands.h"
 #include "events/SetDataEvent.h"
 #include "services/local/ErrorsDatabase.h"
+#include "utils/VibratorUtil.h"
+#include "views/device/AppWindow.h"
+#include "views/device/DesktopShareService.h"
+#include "views/device/PictureSource.h"
+#include "views/device/ScannerUtil.h"
 #include "views/mediators/ApplicationMediator.h"
 #include "views/mediators/ViewMediatorBase.h"
 
@@ -13,6 +18,7 @@ void DravlinContext::startup() {
     DravlinBaseContext::startup();
     _commandMaps();
     _errorFeature();
+    _deviceFeature();
     _viewMediatorMaps();
     bus.dispatch(ContextEvent::STARTUP_COMPLETE);
 }
@@ -32,6 +38,14 @@ void DravlinContext::_errorFeature() {
         commandMap.map<CreateTrackingCommand>(level);
     for (const auto level : {TrackingEvent::ERROR, TrackingEvent::SQL_ERROR, TrackingEvent::FATAL})
         commandMap.map<LogErrorCommand>(level);
+}
+
+void DravlinContext::_deviceFeature() {
+    injector.mapSingleton<AppWindow>();
+    injector.mapSingleton<PictureSource>();
+    injector.mapSingleton<ScannerUtil>();
+    injector.mapSingleton<ShareService, DesktopShareService>();
+    injector.mapSingleton<VibratorUtil>();
 }
 
 void DravlinContext::_viewMediatorMaps() {

@@ -17,6 +17,7 @@ public:
 private:
     void _commandMaps();
     void _errorFeature();
+    void _deviceFeature();
     void _viewMediatorMaps();
 
     ViewNavigator* _navigator = nullptr;

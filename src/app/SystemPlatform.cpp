@@ -1,5 +1,7 @@
 #include "app/SystemPlatform.h"
 
+#include "platform/Camera.h"
+#include "platform/CameraRoll.h"
 #include "platform/Clock.h"
 #include "platform/CustomRuntimeDPIProvider.h"
 #include "platform/DeviceInfo.h"
@@ -10,8 +12,11 @@
 #include "platform/LocationSettings.h"
 #include "platform/Permissions.h"
 #include "platform/SoftKeyboard.h"
+#include "platform/Vibrator.h"
 
 void mapSystemPlatform(Injector& injector) {
+    injector.mapSingleton<Camera, SystemCamera>();
+    injector.mapSingleton<CameraRoll, SystemCameraRoll>();
     injector.mapSingleton<Clock, SystemClock>();
     injector.mapSingleton<CustomRuntimeDPIProvider>();
     injector.mapSingleton<DeviceInfo, SystemDeviceInfo>();
@@ -22,4 +27,5 @@ void mapSystemPlatform(Injector& injector) {
     injector.mapSingleton<LocationSettings, UnsupportedLocationSettings>();
     injector.mapSingleton<Permissions, UnsupportedPermissions>();
     injector.mapSingleton<SoftKeyboard, SystemSoftKeyboard>();
+    injector.mapSingleton<Vibrator, UnsupportedVibrator>();
 }

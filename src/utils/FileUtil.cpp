@@ -16,3 +16,11 @@ bool FileUtil::writeFile(const QString& path, const QByteArray& content) {
     return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
            file.write(content) == content.size() && file.flush() && file.commit();
 }
+
+QString FileUtil::freePath(const QDir& folder, const QString& name) {
+    const QString stem = QFileInfo(name).completeBaseName();
+    QString free = name;
+    for (int number = 2; folder.exists(free); ++number)
+        free = stem + QString(" (%1)").arg(number) + name.mid(stem.size());
+    return folder.filePath(free);
+}

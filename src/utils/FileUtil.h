@@ -21,6 +21,9 @@ public:
     /// Writes a file whole or not at all, making its folder first.
     [[nodiscard]] static bool writeFile(const QString& path, const QByteArray& content);
 
+    /// The path of `name` in the folder, as "name (2).ext" and so on when a file already has it.
+    static QString freePath(const QDir& folder, const QString& name);
+
 private:
     QDir _base;
 };

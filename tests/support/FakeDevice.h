@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/Injector.h"
+#include "platform/Camera.h"
+#include "platform/CameraRoll.h"
 #include "platform/DeviceInfo.h"
 #include "platform/LifeCycle.h"
 #include "platform/LinkOpener.h"
@@ -8,6 +10,7 @@
 #include "platform/LocationSettings.h"
 #include "platform/Permissions.h"
 #include "platform/SoftKeyboard.h"
+#include "platform/Vibrator.h"
 #include "support/FakeClock.h"
 
 #include <QTemporaryDir>
@@ -96,8 +99,50 @@ struct FakeSoftKeyboard : SoftKeyboard {
     }
 };
 
+struct FakeCamera : Camera {
+    bool supported = true;
+    bool works = true; ///< Whether a still picture can be taken.
+    std::optional<Use> running;
+    QImage scene;
+
+    bool isSupported() const override { return supported; }
+    void start(Use use) override { running = use; }
+    void stop() override { running.reset(); }
+    void capture(const QString& path) override {
+        if (works && scene.save(path, "JPEG", 95))
+            emit captured(path);
+        else
+            emit failed();
+    }
+
+    /// Holds a picture in front of the camera: it arrives as one frame, and is what a capture takes.
+    void show(const QImage& picture) {
+        scene = picture;
+        if (running)
+            emit frameArrived(picture);
+    }
+};
+
+struct FakeCameraRoll : CameraRoll {
+    bool supported = true;
+    QTemporaryDir pictures;
+
+    bool isSupported() const override { return supported; }
+    QString folder() const override { return pictures.path(); }
+};
+
+struct FakeVibrator : Vibrator {
+    bool supported = true;
+    QList<std::chrono::milliseconds> vibrations;
+
+    bool isSupported() const override { return supported; }
+    void vibrate(std::chrono::milliseconds duration) override { vibrations << duration; }
+};
+
 /// A phone's hardware and clock. Its files are real, and it outlives the apps that run on it.
 struct FakeDevice {
+    FakeCamera camera;
+    FakeCameraRoll cameraRoll;
     FakeClock clock;
     FakeDeviceInfo info;
     FakeSoftKeyboard keyboard;
@@ -106,8 +151,11 @@ struct FakeDevice {
     FakeLocationSensor location;
     FakeLocationSettings locationSettings;
     FakePermissions permissions;
+    FakeVibrator vibrator;
 
     void mapInto(Injector& injector) {
+        injector.mapValue<Camera>(camera);
+        injector.mapValue<CameraRoll>(cameraRoll);
         injector.mapValue<Clock>(clock);
         injector.mapValue<DeviceInfo>(info);
         injector.mapValue<SoftKeyboard>(keyboard);
@@ -116,5 +164,6 @@ struct FakeDevice {
         injector.mapValue<LocationSensor>(location);
         injector.mapValue<LocationSettings>(locationSettings);
         injector.mapValue<Permissions>(permissions);
+        injector.mapValue<Vibrator>(vibrator);
     }
 };

@@ -4,6 +4,16 @@
 #include <QEventLoop>
 #include <QTimer>
 
+namespace {
+
+/// What Qt's web engine says about itself whenever it is loaded without a graphics card.
+bool isWebEngineNoise(const QString& message) {
+    return message.startsWith("No suitable graphics backend found") ||
+           (message.startsWith("QWebEngine") && message.endsWith("You should not use it as a QML type."));
+}
+
+} // namespace
+
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
@@ -40,7 +50,7 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 FailOnWarnings::FailOnWarnings()
     : _previous(qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-          if (type != QtDebugMsg && type != QtInfoMsg)
+          if (type != QtDebugMsg && type != QtInfoMsg && !isWebEngineNoise(message))
               ADD_FAILURE() << "Warning: " << message.toStdString();
       })) {}
 

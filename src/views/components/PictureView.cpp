@@ -11,8 +11,18 @@ void PictureView::setImage(const QImage& image) {
     emit imageChanged();
 }
 
+void PictureView::setScaleMode(ScaleMode mode) {
+    if (std::exchange(_scaleMode, mode) == mode)
+        return;
+    update();
+    emit scaleModeChanged();
+}
+
 void PictureView::paint(QPainter* painter) {
-    QRectF target({}, QSizeF(_image.size()).scaled(size(), Qt::KeepAspectRatio));
+    const Qt::AspectRatioMode shape = _scaleMode == Letterbox ? Qt::KeepAspectRatio
+                                      : _scaleMode == Zoom    ? Qt::KeepAspectRatioByExpanding
+                                                              : Qt::IgnoreAspectRatio;
+    QRectF target({}, QSizeF(_image.size()).scaled(size(), shape));
     target.moveCenter(boundingRect().center());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(target, _image);

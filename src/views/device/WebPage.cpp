@@ -1,0 +1,34 @@
+#include "views/device/WebPage.h"
+
+void WebPage::load(const QUrl& address) {
+    _content = address;
+    reload();
+}
+
+void WebPage::loadHtml(const QString& html) {
+    _content = html;
+    reload();
+}
+
+void WebPage::reload() {
+    if (const auto* html = std::get_if<QString>(&_content)) {
+        report(Loading);
+        emit htmlRequested(*html);
+    } else if (const auto* address = std::get_if<QUrl>(&_content)) {
+        // The engine passes over a malformed address in silence.
+        const bool isLoadable = address->isValid() && !address->isRelative();
+        report(isLoadable ? Loading : Failed);
+        if (isLoadable)
+            emit addressRequested(*address);
+    }
+}
+
+void WebPage::report(Status status) {
+    if (std::exchange(_status, status) == status)
+        return;
+    emit statusChanged();
+    if (status == Complete)
+        emit completed();
+    else if (status == Failed)
+        emit failed();
+}

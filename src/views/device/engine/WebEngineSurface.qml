@@ -1,0 +1,67 @@
+import QtQuick
+import QtWebEngine
+import Dravlin.Views
+
+// The only file that knows the web engine. Its default profile is off the record: nothing is kept on disk.
+WebEngineView {
+    id: root
+
+    required property WebPage page
+
+    // The engine reports a load that was held back, or given up for a newer one, with this code.
+    readonly property int abortedCode: -3
+    property bool hasDocument: false
+
+    // Left to itself the engine hands any other kind of address to the desktop.
+    function isPage(address: url): bool {
+        return /^(https?|file|data|blob|about|chrome-extension):/.test(address.toString());
+    }
+
+    objectName: "webSurface"
+    // The engine's own error page would spell out the address.
+    settings.errorPageEnabled: false
+    settings.autoLoadIconsForPage: false
+    settings.pluginsEnabled: true // For the PDF viewer.
+
+    onNavigationRequested: request => {
+        const isOurs = request.navigationType === WebEngineNavigationRequest.TypedNavigation;
+        const isLink = request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation;
+        const isHeld = !isOurs && (request.isMainFrame || isLink) && page.holdsBack(request.url);
+        if (isHeld || !isPage(request.url))
+            request.reject();
+    }
+    // There is one pane, so a link that asks for a new window opens here. That load counts as ours: no local files.
+    onNewWindowRequested: request => {
+        if (request.userInitiated && !page.holdsBack(request.requestedUrl) && /^https?:/.test(request.requestedUrl.toString()))
+            url = request.requestedUrl;
+    }
+    onLoadingChanged: load => {
+        if (load.status === WebEngineView.LoadStartedStatus) {
+            page.report(WebPage.Loading);
+            return;
+        }
+        if (load.errorCode !== abortedCode)
+            hasDocument = load.status === WebEngineView.LoadSucceededStatus;
+        if (!loading)
+            page.report(hasDocument ? WebPage.Complete : WebPage.Failed);
+    }
+    onRenderProcessTerminated: page.report(WebPage.Failed)
+    // Unhandled, a page's console messages are logged with its address, and its menu offers to copy and save it.
+    onJavaScriptConsoleMessage: {
+    }
+    onContextMenuRequested: request => request.accepted = true
+
+    Connections {
+        function onAddressRequested(address: url) {
+            root.hasDocument = false;
+            root.url = address;
+        }
+
+        function onHtmlRequested(html: string) {
+            root.hasDocument = false;
+            root.loadHtml(html);
+        }
+
+        target: root.page
+    }
+}

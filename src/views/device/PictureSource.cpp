@@ -8,6 +8,7 @@
 #include "views/device/FolderSheet.h"
 
 #include <QDirIterator>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <map>

@@ -5,7 +5,7 @@
 #include "platform/Permissions.h"
 #include "utils/SaveImageUtil.h"
 
-#include <QPointer>
+#include <QVariantMap>
 
 #include <memory>
 

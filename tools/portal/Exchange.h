@@ -21,8 +21,8 @@ public:
     void drop() const;
 
 private:
-    [[nodiscard]] bool isOpen() const;
-    void writeHead(const Response& response, qsizetype length) const;
+    [[nodiscard]] bool _isOpen() const;
+    void _writeHead(const Response& response, qsizetype length) const;
 
     std::shared_ptr<QHttpServerResponder> _responder;
     QPointer<QTcpSocket> _socket;

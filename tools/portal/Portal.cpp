@@ -63,7 +63,7 @@ Portal::Portal(QObject* parent)
         QMetaObject::invokeMethod(
             this,
             [this, request = readRequest(http), exchange = Exchange(std::move(responder))] {
-                receive(request, exchange);
+                _receive(request, exchange);
             },
             Qt::QueuedConnection);
     });
@@ -156,14 +156,14 @@ void Portal::behave() {
 }
 
 void Portal::release(const QString& action) {
-    releaseIf([&](const HeldReply& held) { return matches(action, held.action); });
+    _releaseIf([&](const HeldReply& held) { return matches(action, held.action); });
 }
 
 void Portal::release(const Request& request) {
-    releaseIf([&](const HeldReply& held) { return held.number == request.number; });
+    _releaseIf([&](const HeldReply& held) { return held.number == request.number; });
 }
 
-void Portal::releaseIf(const std::function<bool(const HeldReply&)>& due) {
+void Portal::_releaseIf(const std::function<bool(const HeldReply&)>& due) {
     for (const HeldReply& held : std::exchange(_held, {})) {
         if (due(held))
             held.send();
@@ -172,7 +172,7 @@ void Portal::releaseIf(const std::function<bool(const HeldReply&)>& due) {
     }
 }
 
-void Portal::receive(Request request, const Exchange& exchange) {
+void Portal::_receive(Request request, const Exchange& exchange) {
     if (!_listener->isListening())
         return;
     if (isProbe(request)) {
@@ -190,7 +190,7 @@ void Portal::receive(Request request, const Exchange& exchange) {
         request.outcome = Outcome::Faulted;
         response = responseOf(*request.fault, request, baseUrl());
     } else {
-        response = answer(request);
+        response = _answer(request);
         request.refusal = response.refusal;
         if (!request.refusal.isEmpty())
             request.outcome = Outcome::Refused;
@@ -200,11 +200,11 @@ void Portal::receive(Request request, const Exchange& exchange) {
     request.reply = response.body;
 
     _requests << request;
-    deliver(request, response, exchange);
+    _deliver(request, response, exchange);
     emit requestReceived(request);
 }
 
-Response Portal::answer(Request& request) {
+Response Portal::_answer(Request& request) {
     if (request.kind == Kind::Other)
         return publicPage(request.path);
 
@@ -223,7 +223,7 @@ Response Portal::answer(Request& request) {
     return request.kind == Kind::Page ? repPage(_office, request) : act(_office, request);
 }
 
-void Portal::deliver(const Request& request, const Response& response, const Exchange& exchange) {
+void Portal::_deliver(const Request& request, const Response& response, const Exchange& exchange) {
     const auto send = [exchange, response] { exchange.send(response); };
     if (request.fault == Fault::DropBefore || request.fault == Fault::DropAfter)
         exchange.drop();

@@ -91,10 +91,10 @@ private:
         std::function<void()> send;
     };
 
-    void receive(Request request, const Exchange& exchange);
-    [[nodiscard]] Response answer(Request& request);
-    void deliver(const Request& request, const Response& response, const Exchange& exchange);
-    void releaseIf(const std::function<bool(const HeldReply&)>& due);
+    void _receive(Request request, const Exchange& exchange);
+    [[nodiscard]] Response _answer(Request& request);
+    void _deliver(const Request& request, const Response& response, const Exchange& exchange);
+    void _releaseIf(const std::function<bool(const HeldReply&)>& due);
 
     QHttpServer* _http;
     QTcpServer* _listener;

@@ -83,6 +83,11 @@ void CustomURLLoader::limitTime(Clock& clock, std::chrono::milliseconds limit) {
     _timer->startOnce(limit);
 }
 
+void CustomURLLoader::limitIdleTime(Clock& clock, std::chrono::milliseconds limit) {
+    limitTime(clock, limit);
+    connect(this, &CustomURLLoader::progress, this, [this, limit] { _timer->startOnce(limit); });
+}
+
 void CustomURLLoader::failLater(const QString& text) {
     QMetaObject::invokeMethod(
         this, [this, text] { _finish({.failure = text}); }, Qt::QueuedConnection);

@@ -22,6 +22,9 @@ public:
     void load(const QUrl& url, const QByteArray& contentType, const QByteArray& body);
     void limitTime(Clock& clock, std::chrono::milliseconds limit);
 
+    /// The same, but the time starts afresh whenever more of the body has gone out.
+    void limitIdleTime(Clock& clock, std::chrono::milliseconds limit);
+
     /// Fails without sending, but like any other request only after the caller has returned.
     void failLater(const QString& text);
 

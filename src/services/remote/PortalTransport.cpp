@@ -56,6 +56,7 @@ void PortalTransport::upload(const RequestObject& fields, const QString& filePat
 
     const QByteArray boundary = QUuid::createUuid().toByteArray(QUuid::Id128);
     auto* loader = new CustomURLLoader(std::move(onReply), this);
+    loader->limitIdleTime(_clock, TIMEOUT);
     connect(loader, &CustomURLLoader::progress, this, std::move(onProgress));
     loader->load(QUrl(_endpoint), "multipart/form-data; boundary=" + boundary,
                  multipartBody(boundary, fields, QFileInfo(filePath).fileName(), content));

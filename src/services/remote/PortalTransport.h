@@ -19,7 +19,7 @@ public:
 
     void post(const RequestObject& fields, ReplyHandler onReply);
 
-    /// Has no time limit: a photo on a weak signal takes as long as it takes.
+    /// A photo on a weak signal takes as long as it takes, so this times out only after TIMEOUT without progress.
     void upload(const RequestObject& fields, const QString& filePath, ProgressHandler onProgress, ReplyHandler onReply);
 
     /// Ends a request that cannot be sent.

@@ -6,6 +6,8 @@ namespace {
 using portal::Fault;
 
 const QString NO_NETWORK = "Network connection not available to the Internet";
+const QString TIMED_OUT =
+    "Service Timeout. Please check your internet connection and ensure you can access the internet.";
 const QString ORDER = "set_i_store_work_order_pop_order";
 
 class Transport : public ServiceTest {
@@ -67,24 +69,42 @@ TEST_F(Transport, GarbageIsNoDetailsAndNoConfirmation) {
     EXPECT_EQ(outcomes.size(), 3);
 }
 
-TEST_F(Transport, RequestsTimeOutAndUploadsDoNot) {
-    portal.fail(ORDER, Fault::Silence);
-    portal.hold("set_photoload");
+TEST_F(Transport, ARequestTimesOutFromItsStartAndAnUploadFromItsLastProgress) {
+    EventLog progress(bus(), ServiceResponseEvent::UPLOAD_IMAGE_PROGRESS_RESULT);
+    portal.fail(portal::ANY_ACTION, Fault::Silence, portal::When::always());
     order();
     photo();
-    ASSERT_TRUE(waitUntil([&] { return portal.requests().size() == 2; }));
 
+    // Nothing goes out until the event loop runs, so both make all their progress at the last moment.
     device.clock.advance(239999ms);
+    ASSERT_TRUE(waitUntil([&] {
+        return portal.requests().size() == 2 && !progress.events.isEmpty() &&
+               progress.events.last().sent == progress.events.last().total;
+    }));
     EXPECT_THAT(outcomes, IsEmpty());
     device.clock.advance(1ms);
     ASSERT_EQ(outcomes.size(), 1);
-    EXPECT_FALSE(outcomes[0].hasData);
-    EXPECT_EQ(outcomes[0].error,
-              "Service Timeout. Please check your internet connection and ensure you can access the internet.");
+    EXPECT_EQ(outcomes[0].type, "selectedFormResult");
 
-    device.clock.advance(10min);
-    EXPECT_TRUE(resultOf([&] { portal.release(); }).hasData);
-    EXPECT_EQ(outcomes.size(), 2);
+    device.clock.advance(239998ms);
+    EXPECT_EQ(outcomes.size(), 1);
+    device.clock.advance(1ms);
+    ASSERT_EQ(outcomes.size(), 2);
+    for (const Outcome& outcome : std::as_const(outcomes)) {
+        EXPECT_FALSE(outcome.hasData);
+        EXPECT_EQ(outcome.error, TIMED_OUT);
+    }
+}
+
+TEST_F(Transport, AnUploadThatNeverGetsGoingTimesOut) {
+    photo();
+    report();
+    device.clock.advance(240000ms);
+    settle();
+    ASSERT_EQ(outcomes.size(), 3);
+    EXPECT_EQ(outcomes[0].error, TIMED_OUT);
+    EXPECT_EQ(outcomes[1].type, "errorImageResult");
+    EXPECT_FALSE(outcomes[1].hasData);
 }
 
 TEST_F(Transport, LateRepliesFindTheirOwnRequests) {

@@ -51,12 +51,12 @@ protected:
         EXPECT_EQ(outcome.extra.planogram, planogram);
     }
 
-    /// Of three items, the first has no answers, the second two sets and the third one.
+    /// Of four items, the second has two sets of answers, the third one and the others none.
     FormPtr makeAudit(const QString& type) {
         const auto set = [](const QString& first, const QString& second) {
             return std::make_shared<AnswerSetVO>(AnswerSetVO{{answer(first), answer(second)}});
         };
-        FormPtr form = makeForm(type, {0, 0, 0});
+        FormPtr form = makeForm(type, {0, 0, 0, 0});
         form->questions = {question(71), question(72)};
         form->formItems[1]->answerSets = {set("a", "b"), std::make_shared<AnswerSetVO>(), set("c", "d")};
         form->formItems[2]->answerSets = {set("e", "f")};
@@ -149,12 +149,12 @@ TEST_F(Wire, SkippedAndEmptyOrders) {
 }
 
 TEST_F(Wire, Audits) {
-    const QString common = "action=setUpcData|rep_control_id=5101|skip_inv=0|question_count=2|recordcount=3"
+    const QString common = "action=setUpcData|rep_control_id=5101|skip_inv=0|question_count=2"
                            "|question_id_no_1=71|question_id_no_2=72"
                            "|answer_71_2=c|answer_72_2=d|answer_71_3=e|answer_72_3=f";
-    expectForm(common + "|form_type=uf|UPC_2=0502|UPC_3=0503", &DravlinService::submitUpcForm,
+    expectForm(common + "|form_type=uf|recordcount=4|UPC_2=0502|UPC_3=0503", &DravlinService::submitUpcForm,
                makeAudit("UPC Level Audit"));
-    expectForm(common + "|form_type=edf|UPC_1=0502|UPC_2=0502|UPC_3=0503"
+    expectForm(common + "|form_type=edf|recordcount=3|UPC_1=0502|UPC_2=0502|UPC_3=0503"
                         "|question_id_no_0502_0_1=71|question_id_no_0502_1_1=72|answer_0502_71_1=a|answer_0502_72_1=b"
                         "|question_id_no_0502_0_2=71|question_id_no_0502_1_2=72|answer_0502_71_2=c|answer_0502_72_2=d"
                         "|question_id_no_0503_0_3=71|question_id_no_0503_1_3=72|answer_0503_71_3=e|answer_0503_72_3=f",

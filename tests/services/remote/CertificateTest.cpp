@@ -1,0 +1,80 @@
+#include "services/remote/PortalTransport.h"
+#include "support/FakeClock.h"
+#include "support/Testing.h"
+#include "vos/RequestObject.h"
+
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+
+namespace {
+
+/// A server on the loopback interface that answers "0" over TLS, with a certificate that nobody has vouched for.
+class Certificate : public testing::Test {
+protected:
+    void SetUp() override {
+        QProcess openssl;
+        openssl.startCommand("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -noenc -days 1 "
+                             "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout -");
+        ASSERT_TRUE(openssl.waitForFinished());
+        ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+        const QByteArray pem = openssl.readAllStandardOutput();
+
+        QSslConfiguration identity = _systemConfiguration;
+        identity.setLocalCertificate(QSslCertificate(pem));
+        identity.setPrivateKey(QSslKey(pem, QSsl::Ec));
+        identity.setPeerVerifyMode(QSslSocket::VerifyNone);
+        _server.setSslConfiguration(identity);
+        QObject::connect(&_server, &QSslServer::pendingConnectionAvailable, &_server,
+                         [this] { _serve(_server.nextPendingConnection()); });
+        ASSERT_TRUE(_server.listen(QHostAddress::LocalHost));
+    }
+
+    void TearDown() override { QSslConfiguration::setDefaultConfiguration(_systemConfiguration); }
+
+    void trustTheServer() {
+        QSslConfiguration trusting = _systemConfiguration;
+        trusting.setCaCertificates({_server.sslConfiguration().localCertificate()});
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+
+    PortalReply sendPassword() {
+        RequestObject fields;
+        fields.set("user_pass", "secret");
+        std::optional<PortalReply> reply;
+        PortalTransport transport(_clock, QString("https://127.0.0.1:%1/").arg(_server.serverPort()));
+        transport.post(fields, [&](const PortalReply& result) { reply = result; });
+        EXPECT_TRUE(waitUntil([&] { return reply.has_value(); }));
+        return reply.value_or(PortalReply());
+    }
+
+    QByteArray received;
+
+private:
+    void _serve(QTcpSocket* socket) {
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            received += socket->readAll();
+            if (received.endsWith("user_pass=secret"))
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n0");
+        });
+    }
+
+    FailOnWarnings _failOnWarnings;
+    FakeClock _clock;
+    const QSslConfiguration _systemConfiguration = QSslConfiguration::defaultConfiguration();
+    QSslServer _server;
+};
+
+TEST_F(Certificate, NothingGoesToAServerThatIsNotTrusted) {
+    EXPECT_THAT(sendPassword().failure.value_or("").toStdString(),
+                testing::StartsWith("A secure connection to the portal could not be made."));
+    EXPECT_EQ(received, "");
+
+    // The certificate was the only obstacle.
+    trustTheServer();
+    const PortalReply reply = sendPassword();
+    EXPECT_EQ(reply.failure, std::nullopt);
+    EXPECT_EQ(reply.text, "0");
+}
+
+} // namespace

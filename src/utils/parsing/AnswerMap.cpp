@@ -40,6 +40,8 @@ AnswerMap::AnswerMap(QuestionPtr question, Kind kind) : _question(std::move(ques
 
     _first = millionths(_question->minValue);
     _size = 1;
+    // Even a lone answer needs a step that is wider than the rounding of its label, or no look-up would reach it.
+    _step = CENT;
     const double step = kind == Kind::Prices ? _question->iterator : std::trunc(_question->iterator);
     if (std::isnan(step) || step <= 0)
         return;

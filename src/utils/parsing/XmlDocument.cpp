@@ -14,19 +14,23 @@ constexpr size_t MAX_DEPTH = 64;
 // Qt compares each attribute of a tag with all those before it. The portal's own tags have none.
 constexpr int MAX_ATTRIBUTES = 256;
 
+/// A "<" may also stand in a CDATA section, among inch marks and apostrophes, so only a quote after "=" counts.
 int attributeCount(QStringView tag) {
     int count = 0;
     QChar openQuote;
+    QChar previous;
     for (const QChar character : tag) {
         if (!openQuote.isNull()) {
             if (character == openQuote)
                 openQuote = {};
-        } else if (character == u'"' || character == u'\'') {
+        } else if (previous == u'=' && (character == u'"' || character == u'\'')) {
             openQuote = character;
             ++count;
         } else if (character == u'>') {
             break;
         }
+        if (!Field::isWhiteSpace(character))
+            previous = character;
     }
     return count;
 }

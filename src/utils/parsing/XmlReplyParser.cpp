@@ -138,11 +138,30 @@ PlanogramPtr readPlanogram(XmlElement element, const SchedulePtr& schedule) {
     return planogram;
 }
 
+/// A planogram or question inside another is read again for each one around it, which can turn a megabyte of reply
+/// into gigabytes of answers. Without such nesting no text is counted here more than twice.
+bool wouldSwell(const QList<XmlElement>& planograms, qsizetype replySize) {
+    constexpr qsizetype MAX_READINGS = 4;
+    constexpr qsizetype SHORTEST_TAG = 4;
+    qsizetype budget = MAX_READINGS * replySize;
+    for (const XmlElement planogram : planograms) {
+        for (const XmlElement element : QList{planogram} + planogram.descendants(u"q")) {
+            budget -= SHORTEST_TAG + element.content().view().size();
+            if (budget < 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 ScheduleDetailsPtr XmlReplyParser::scheduleDetails(const QString& reply, const SchedulePtr& schedule) {
     const auto document = XmlDocument::parse(reply);
     if (!document)
+        return nullptr;
+    const QList<XmlElement> planograms = document->root().child(u"pogs").descendants(u"pog");
+    if (wouldSwell(planograms, reply.size()))
         return nullptr;
 
     auto details = std::make_shared<ScheduleDetailsVO>();
@@ -153,7 +172,7 @@ ScheduleDetailsPtr XmlReplyParser::scheduleDetails(const QString& reply, const S
     details->schedule = schedule;
     details->teamMembers = readEach(descriptors.child(u"tms").descendants(u"t"), readTeamMember);
     details->trainingDocs = readEach(descriptors.child(u"tra").descendants(u"doc"), readTrainingDoc);
-    for (const XmlElement planogram : document->root().child(u"pogs").descendants(u"pog"))
+    for (const XmlElement planogram : planograms)
         details->planograms << readPlanogram(planogram, schedule);
     return details;
 }

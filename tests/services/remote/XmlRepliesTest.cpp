@@ -29,7 +29,7 @@ FormItemVO itemOf(const QString& code, const QString& record) {
 TEST(XmlReplies, UnusableDetailsAreNull) {
     QString attributes;
     for (int index = 0; index < 1000; ++index)
-        attributes += QString(" a%1='>'").arg(index);
+        attributes += QString(" a%1 = '>'").arg(index);
     const QString replies[] = {
         "",
         "Service unavailable",
@@ -58,6 +58,29 @@ TEST(XmlReplies, EntitiesNeitherFetchNorSwell) {
     };
     for (const QString& doctype : doctypes)
         EXPECT_FALSE(detailsOf("<!DOCTYPE r " + doctype + "><r><pd><p>7~&e12;</p></pd></r>")) << qPrintable(doctype);
+}
+
+TEST(XmlReplies, NestingCannotMultiplyTheWork) {
+    const auto nested = [](int planograms, int questions, const QString& content) {
+        return "<r><pd><p>7</p></pd><pogs>" + QString("<pog><pq>").repeated(planograms) +
+               QString("<q>").repeated(questions) + content + QString("</q>").repeated(questions) +
+               QString("</pq></pog>").repeated(planograms) + "</pogs></r>";
+    };
+    const QString answers = "1~Why?~1002~N~radio" + QString("~a").repeated(1000);
+    EXPECT_FALSE(detailsOf(nested(15, 30, answers)));
+    EXPECT_FALSE(detailsOf(nested(30, 0, QString("<q/>").repeated(1000))));
+
+    const auto details = detailsOf(nested(1, 2, answers));
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->planograms.at(0)->questions.size(), 2);
+}
+
+TEST(XmlReplies, InchMarksAfterALessThanSignAreNoAttributes) {
+    const QString items = "1~01~1~Toy, age <3~1~1~0-9" + QString("!$2~02~2~12\" shelf~1~2~0-9").repeated(1000);
+    const auto details = detailsOf("<r><pd><p>7</p></pd><pogs><pog><forms><pf><items><![CDATA[" + items +
+                                   "]]></items></pf></forms></pog></pogs></r>");
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->planograms.at(0)->forms.at(0)->formItems.size(), 1001);
 }
 
 TEST(XmlReplies, MarkupThatSaysNothingIsPassedOver) {

@@ -18,6 +18,9 @@ private:
     void _onlineFeature();
     void _userFeature();
     void _schedulesFeature();
+    void _visitStepsFeature();
+    void _documentsFeature();
+    void _clearFeature();
     void _planogramFeature();
     void _formFeature();
     void _timerFeature();

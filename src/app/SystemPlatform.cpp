@@ -11,6 +11,7 @@
 #include "platform/LocationSensor.h"
 #include "platform/LocationSettings.h"
 #include "platform/Permissions.h"
+#include "platform/ProtectedStore.h"
 #include "platform/SoftKeyboard.h"
 #include "platform/Vibrator.h"
 
@@ -26,6 +27,7 @@ void mapSystemPlatform(Injector& injector) {
     injector.mapSingleton<LocationSensor, SystemLocationSensor>();
     injector.mapSingleton<LocationSettings, UnsupportedLocationSettings>();
     injector.mapSingleton<Permissions, UnsupportedPermissions>();
+    injector.mapSingleton<ProtectedStore, KeychainStore>();
     injector.mapSingleton<SoftKeyboard, SystemSoftKeyboard>();
     injector.mapSingleton<Vibrator, UnsupportedVibrator>();
 }

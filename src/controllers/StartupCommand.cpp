@@ -53,11 +53,19 @@ void StartupCommand::_checkAuthorizationStatus() const {
 }
 
 void StartupCommand::_isReady() const {
-    [[maybe_unused]] const std::optional<UserVO> storedUser = _setupDatabaseAndGetUser();
+    const std::optional<UserVO> storedUser = _setupDatabaseAndGetUser();
     stateModel.resetClearTimes();
     timerModel.registerTimer(ApplicationStateModel::CURRENT_TIME, ApplicationStateModel::CURRENT_TIME_INTERVAL);
     TrackingEvent::step("applicationStartup").raise(bus);
 
+    userModel.getUserFromPersistence([command = *this, storedUser](const UserPtr& remembered) {
+        if (remembered || storedUser)
+            command.userModel.setSelectedUser(remembered ? remembered : std::make_shared<UserVO>(*storedUser));
+        command._openFirstScreen();
+    });
+}
+
+void StartupCommand::_openFirstScreen() const {
     stateModel.startPollingForLocation();
     stateModel.moveToView(stateModel.getGeolocationAvailable() ? ViewTitles::LOGIN_VIEW
                                                                : ViewTitles::TURN_ON_GEOLOCATION);

@@ -2,6 +2,7 @@
 
 #include "models/ApplicationStateModel.h"
 #include "models/TimerModel.h"
+#include "models/UserModel.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/Permissions.h"
@@ -16,6 +17,7 @@ struct StartupCommand {
     const FileUtil& files;
     DatabaseConnection& database;
     UserDatabase& userDatabase;
+    UserModel& userModel;
     ApplicationStateModel& stateModel;
     TimerModel& timerModel;
 
@@ -24,6 +26,7 @@ struct StartupCommand {
 private:
     void _checkAuthorizationStatus() const;
     void _isReady() const;
+    void _openFirstScreen() const;
     /// Returns the user row as it was before a new version replaced the database.
     std::optional<UserVO> _setupDatabaseAndGetUser() const;
 };

@@ -20,8 +20,6 @@ void TimerHandlerCommand::_keepCountdownUp() const {
 }
 
 void TimerHandlerCommand::_clear() const {
-    timerModel.deregisterInterval(ApplicationStateModel::AUTO_CLEAR_TIME);
-    timerModel.deregisterInterval(ApplicationStateModel::WAIT_CLEAR_TIME);
     bus.dispatch(SetDataEvent::CLEAR_DATA);
     stateModel.popAll(ViewTitles::LOGIN_VIEW);
 }

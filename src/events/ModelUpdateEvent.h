@@ -11,7 +11,13 @@
 /// In bytes.
 struct DocumentDownloadProgress {
     qint64 loaded;
-    qint64 total;
+    qint64 total; ///< -1 while it is not known.
+    DocPtr doc;
+};
+
+struct DetailsLoadEnd {
+    SchedulePtr schedule;
+    QString error; ///< Empty when the visit is now available offline.
 };
 
 /// A model tells its listeners that it has changed. A failure carries its text, which may be empty.
@@ -56,6 +62,13 @@ struct ModelUpdateEvent {
     static constexpr EventType<bool> SELECTED_SCHEDULE_LOADING_CHANGE{"selectedScheduleLoadingChange"};
     static constexpr EventType<SchedulePtr> SELECTED_SCHEDULE_LOADING_COMPLETE{"selectedScheduleLoadingComplete"};
     static constexpr EventType<QString> SELECTED_SCHEDULE_LOADING_FAILED{"selectedScheduleLoadingFailed"};
+    /// Ends every load of a visit's details, whether or not that visit is still selected.
+    static constexpr EventType<DetailsLoadEnd> SCHEDULE_DETAILS_LOAD_END{"scheduleDetailsLoadEnd"};
+    // The portal's verdict on a confirmed or moved date.
+    static constexpr EventType<SchedulePtr> SELECTED_SCHEDULE_SET_RESCHEDULE_COMPLETE{
+        "selectedScheduleSetRescheduleComplete"};
+    static constexpr EventType<QString> SELECTED_SCHEDULE_SET_RESCHEDULE_FAILED{"selectedScheduleSetRescheduleFailed"};
+    // The dates, reasons and terms on offer.
     static constexpr EventType<RescheduleDataPtr> SELECTED_SCHEDULE_RESCHEDULE_COMPLETE{
         "selectedScheduleRescheduleComplete"};
     static constexpr EventType<QString> SELECTED_SCHEDULE_RESCHEDULE_FAILED{"selectedScheduleRescheduleFailed"};

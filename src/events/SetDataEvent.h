@@ -40,5 +40,7 @@ struct SetDataEvent {
     static constexpr EventType<FormItemPtr> SET_SELECTED_FORM_ITEM{"setSelectedFormItem"};
 
     static constexpr EventType<SchedulePtr> DELETE_ALL_RECORDS{"deleteByRecords"};
+    /// The visits in memory belong to another rep or another day.
+    static constexpr EventType<> FORGET_VISITS{"forgetVisits"};
     static constexpr EventType<> CLEAR_DATA{"clearData"};
 };

@@ -3,16 +3,57 @@
 #include "framework/EventBus.h"
 #include "vos/UserVO.h"
 
-/// The rep, from whom every request takes its ids.
-class UserModel {
-public:
-    explicit UserModel(EventBus& bus) : _bus(bus) {}
+class ProtectedStore;
 
-    /// None until one is remembered or signs in.
+/// The rep, from whom every request takes its ids.
+class UserModel : private QObject {
+public:
+    static constexpr QLatin1StringView BAD_VERSION_ERROR{
+        "Application version is out of date. Please update your application."};
+    static constexpr QLatin1StringView NO_USER_ERROR{"No User Found."};
+    /// The remembered rep's key in the protected store.
+    static constexpr QLatin1StringView SELECTED_USER{"selectedUser"};
+
+    UserModel(EventBus& bus, ProtectedStore& store) : _bus(bus), _store(store) {}
+
+    /// Where the portal last said that the app can be downloaded.
+    QString UPDATE_URL;
+
+    /// None until one is remembered or signs in, and after a failed sign-in.
     UserPtr selectedUser() const { return _selectedUser; }
     void setSelectedUser(const UserPtr& user);
+    /// Whom a request names: the selected user, or else a nobody whom the portal refuses.
+    UserVO sender() const { return _selectedUser ? *_selectedUser : UserVO(); }
+    /// Whether the selected user is the one in the protected store. Only then may a screen offer the password.
+    bool isRemembered() const { return _selectedUser && _selectedUser == _rememberedUser; }
+    /// Whether the last sign-in to succeed in this run was somebody else's.
+    bool replacesAnotherRep(const UserVO& user) const;
+
+    /// A sign-in or the terms' acceptance is in flight.
+    bool loading() const { return _loading; }
+    /// For when that request has been cut off. Raises nothing.
+    void stopWaiting() { _loading = false; }
+
+    void loginUser(const QString& email, const QString& password, bool rememberMe);
+    /// A failure has no user.
+    void loginComplete(const UserPtr& user, const QString& message = {});
+
+    void acceptMobileTermsAndConditions();
+    void acceptMobileTermsAndConditionsComplete(bool accepted, const QString& error = {});
+
+    /// Hands over the remembered user, or none, as soon as the protected store has answered.
+    void getUserFromPersistence(std::function<void(const UserPtr&)> done);
+    /// No user clears the entry.
+    void setUserToPersistence(const UserPtr& user);
 
 private:
+    void _setLoading(bool loading);
+
     EventBus& _bus;
+    ProtectedStore& _store;
     UserPtr _selectedUser;
+    UserPtr _rememberedUser;
+    std::optional<std::pair<int, int>> _lastRep;
+    bool _rememberMe = false;
+    bool _loading = false;
 };

@@ -6,7 +6,7 @@
 
 std::optional<PlanogramKey> PlanogramVO::planogramKey() const {
     const SchedulePtr visit = schedule.lock();
-    if (!visit)
+    if (!visit || visit->retired)
         return std::nullopt;
     return PlanogramKey{visit->scheduleKey(), planoId};
 }

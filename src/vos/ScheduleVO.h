@@ -53,6 +53,7 @@ struct ScheduleVO : ScheduleKey, ScheduleState {
     bool loading = false; ///< Its details are on their way.
     bool loaded = false;  ///< The work stored on the device has been laid onto its details.
     bool queuedForLoading = false;
+    bool retired = false; ///< Deleted, or dropped from memory. Nothing is stored for this object any more.
     QString workorderConfirmation;
     RescheduleDataPtr rescheduleData;
     PrecallDataPtr precallData;

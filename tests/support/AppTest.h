@@ -4,6 +4,7 @@
 #include "portal/Portal.h"
 #include "support/FakeDevice.h"
 #include "support/Testing.h"
+#include "vos/Forward.h"
 
 /// The whole app with its real wiring, database and files, on a fake device, against a stand-in portal of its own.
 class AppTest : public testing::Test {
@@ -21,6 +22,19 @@ protected:
         return app->context().injector.get<T>();
     }
     EventBus& bus() { return app->context().bus; }
+
+    // Short cuts through the models, for a started app with or without a window. Each waits for the portal, and ends
+    // the test by throwing when it fails.
+
+    /// Signs in and accepts the terms, which leaves "Main Menu" on top.
+    void signIn(const portal::Rep& rep);
+    void signIn() { signIn(portal.demoRep()); }
+    /// Fetches the whole list.
+    ScheduleList loadList();
+    /// The visit with that name in the stand-in portal's README. Fetches the list if there is none.
+    SchedulePtr listedVisit(const QString& name);
+    /// Selects the visit, and downloads it or else restores it from the device. Moves to no screen.
+    SchedulePtr selectVisit(const QString& name);
 
     /// A path below the device's documents directory.
     QString documentsPath(const QString& relativePath) const { return device.info.documents.filePath(relativePath); }

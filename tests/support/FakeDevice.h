@@ -9,10 +9,12 @@
 #include "platform/LocationSensor.h"
 #include "platform/LocationSettings.h"
 #include "platform/Permissions.h"
+#include "platform/ProtectedStore.h"
 #include "platform/SoftKeyboard.h"
 #include "platform/Vibrator.h"
 #include "support/FakeClock.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 
 struct FakeDeviceInfo : SystemDeviceInfo {
@@ -139,6 +141,24 @@ struct FakeVibrator : Vibrator {
     void vibrate(std::chrono::milliseconds duration) override { vibrations << duration; }
 };
 
+struct FakeProtectedStore : ProtectedStore {
+    bool works = true;
+    QMap<QString, QByteArray> entries;
+
+    void read(const QString& key, QObject*, ReadHandler done) override {
+        done(works ? entries.value(key) : QByteArray());
+    }
+    void write(const QString& key, const QByteArray& value, QObject*, WriteHandler done) override {
+        if (works)
+            entries.insert(key, value);
+        done(works);
+    }
+    void remove(const QString& key) override {
+        if (works)
+            entries.remove(key);
+    }
+};
+
 /// A phone's hardware and clock. Its files are real, and it outlives the apps that run on it.
 struct FakeDevice {
     FakeCamera camera;
@@ -152,6 +172,7 @@ struct FakeDevice {
     FakeLocationSettings locationSettings;
     FakePermissions permissions;
     FakeVibrator vibrator;
+    FakeProtectedStore keychain;
 
     void mapInto(Injector& injector) {
         injector.mapValue<Camera>(camera);
@@ -165,5 +186,6 @@ struct FakeDevice {
         injector.mapValue<LocationSettings>(locationSettings);
         injector.mapValue<Permissions>(permissions);
         injector.mapValue<Vibrator>(vibrator);
+        injector.mapValue<ProtectedStore>(keychain);
     }
 };

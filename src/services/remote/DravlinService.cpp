@@ -137,10 +137,10 @@ void DravlinService::setReschedule(const RescheduleSelections& selections, const
     _send(request, Response::SET_RESCHEDULE_RESULT, ReplyRules::rescheduled, {schedule});
 }
 
-void DravlinService::getDocumentInfo(const DocPtr& doc, const SchedulePtr& schedule) {
+void DravlinService::getDocumentInfo(const DocPtr& doc) {
     RequestBuilder request(Config::ACTION_READ_DOC);
     request.with("train_control_id", doc->trainControlId).with("train_filename", doc->trainFilename);
-    _send(request, Response::DOCUMENT_INFO_RESULT, ReplyRules::text, {.schedule = schedule, .doc = doc});
+    _send(request, Response::DOCUMENT_INFO_RESULT, ReplyRules::text, {.doc = doc});
 }
 
 void DravlinService::getConfirmPrecallData(const SchedulePtr& schedule, const UserVO& user) {

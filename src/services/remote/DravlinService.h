@@ -43,7 +43,7 @@ public:
     void getScheduleDetails(const SchedulePtr& schedule, const UserVO& user);
     void getRescheduleData(const SchedulePtr& schedule, const UserVO& user);
     void setReschedule(const RescheduleSelections& selections, const SchedulePtr& schedule, const UserVO& user);
-    void getDocumentInfo(const DocPtr& doc, const SchedulePtr& schedule);
+    void getDocumentInfo(const DocPtr& doc);
 
     void getConfirmPrecallData(const SchedulePtr& schedule, const UserVO& user);
     void confirmPrecall(const QString& name, const QString& position, const QString& notes, const SchedulePtr& schedule,

@@ -31,7 +31,7 @@ protected:
     Outcome expectSends(const QString& pairs, std::string_view resultType, const std::function<void()>& call) {
         SCOPED_TRACE(pairs.toStdString());
         Outcome outcome = resultOf(call);
-        const portal::Request request = portal.last();
+        const portal::Request request = portal.last(fieldsOf(pairs).value("action"));
         EXPECT_EQ(request.fields(), fieldsOf(pairs + "|app_version=1.0.0"));
         EXPECT_EQ(request.path, "vexo_portal/mobile/controller/main.htx");
         EXPECT_EQ(request.query, (portal::Pairs{{"ck", QString::number(device.clock.now().toMSecsSinceEpoch())}}));
@@ -39,7 +39,7 @@ protected:
         EXPECT_EQ(outcome.type, resultType);
         EXPECT_EQ(outcome.error, std::nullopt);
         EXPECT_EQ(outcome.hasData, resultType != "setRescheduleResult");
-        EXPECT_EQ(outcome.extra.schedule, pairs.contains("store_id_no") || outcome.extra.doc ? schedule : nullptr);
+        EXPECT_EQ(outcome.extra.schedule, pairs.contains("store_id_no") ? schedule : nullptr);
         return outcome;
     }
 
@@ -87,6 +87,8 @@ TEST_F(Wire, DetailsRescheduleAndDocuments) {
     expectSends("action=getRescheduleValues" + VISIT + REP + "|store_no=4503", "getRescheduleDataResult",
                 [&] { service().getRescheduleData(schedule, user); });
 
+    // The app follows each of these with a request for the list, whose result would be taken for the next call's.
+    portal.hold("i_field_portal_schedule_review", portal::When::always());
     const QString common = "action=setReschedule|provider_id_no=210|origdate=3/4/31" + VISIT + REP;
     RescheduleSelections choice{"confirm", LabelValueVO{"Friday", "88"}, LabelValueVO{"Ill", "2"}, "Flu"};
     const auto send = [&] { service().setReschedule(choice, schedule, user); };
@@ -98,7 +100,7 @@ TEST_F(Wire, DetailsRescheduleAndDocuments) {
 
     const auto doc = std::make_shared<DocVO>(DocVO{.trainControlId = 304, .trainFilename = "ladder-safety.txt"});
     const Outcome info = expectSends("action=readDoc|train_control_id=304|train_filename=ladder-safety.txt",
-                                     "documentInfoResult", [&] { service().getDocumentInfo(doc, schedule); });
+                                     "documentInfoResult", [&] { service().getDocumentInfo(doc); });
     EXPECT_EQ(info.data, "Document Not Available");
     EXPECT_EQ(info.extra.doc, doc);
 }

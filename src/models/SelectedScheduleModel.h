@@ -1,0 +1,119 @@
+#pragma once
+
+#include "framework/EventBus.h"
+#include "vos/Forward.h"
+#include "vos/LabelValueVO.h"
+
+#include <optional>
+
+class Clock;
+class ScheduleStore;
+struct ScheduleState;
+
+/// The visit that the rep is working on, and what is asked of the portal about it. Its training documents are in
+/// SelectedDocumentModel.
+///
+/// A request without a selection does nothing. An outcome is applied to the visit that it was requested for, and is
+/// announced only if that visit is still the selected one.
+class SelectedScheduleModel {
+public:
+    static constexpr QLatin1StringView CONFIRM_SCHEDULE{"confirm"};
+    static constexpr QLatin1StringView RESCHEDULE_SCHEDULE{"reschedule"};
+    static constexpr QLatin1StringView NOT_STORED_ERROR{"The visit could not be stored on this device."};
+
+    SelectedScheduleModel(EventBus& bus, const Clock& clock, ScheduleStore& store)
+        : _bus(bus), _clock(clock), _store(store) {}
+
+    SchedulePtr selectedSchedule() const { return _selectedSchedule; }
+    void setSelectedSchedule(const SchedulePtr& schedule);
+    /// A request about the selected visit is in flight.
+    bool loading() const { return _awaited.contains(_selectedSchedule); }
+
+    /// Asks for the details, unless they are on their way already. Ends in SCHEDULE_DETAILS_LOAD_END.
+    void loadSelectedSchedule();
+    /// A failure deselects a visit that has no details to show.
+    void selectedScheduleLoaded(const SchedulePtr& schedule, const QString& error = {});
+
+    /// Lays the work that is stored on the device onto the details, at once.
+    void localLoadSelectedSchedule();
+    void handleTeamMembers(const ScheduleVO& schedule, const ScheduleDetailsVO& details);
+    void handleTeamMember(const ScheduleVO& schedule, TeamMemberVO& member);
+
+    /// Stores the visit's row with a fresh summary.
+    [[nodiscard]] bool saveSchedule(const SchedulePtr& schedule);
+    [[nodiscard]] bool saveSelectedSchedule() { return saveSchedule(_selectedSchedule); }
+
+    /// Deletes the uploaded visit from the device.
+    void closeSchedule();
+    /// Raises nothing.
+    void clearData();
+
+    void getRescheduleData();
+    void getRescheduleDataLoaded(const SchedulePtr& schedule, const RescheduleDataPtr& data, const QString& error);
+    /// Ends in SELECTED_SCHEDULE_SET_RESCHEDULE_COMPLETE or …_FAILED, which no details load raises.
+    void setRescheduleDate(const QString& rescheduleType, const std::optional<LabelValueVO>& date = {},
+                           const std::optional<LabelValueVO>& reason = {}, const QString& comment = {});
+    void setRescheduleDateComplete(const SchedulePtr& schedule, const QString& error);
+
+    void getConfirmPrecallData();
+    void getConfirmPrecallDataComplete(const SchedulePtr& schedule, const PrecallDataPtr& data);
+    void getConfirmPrecallDataFailed(const SchedulePtr& schedule, const QString& text);
+    void confirmPrecall(const QString& name, const QString& position, const QString& comments);
+    void confirmPrecallComplete(const SchedulePtr& schedule);
+    void confirmPrecallFailed(const SchedulePtr& schedule, const QString& text);
+
+    void getConfirmShipmentData();
+    void getConfirmShipmentDataComplete(const SchedulePtr& schedule, const ComponentsDataPtr& data);
+    void getConfirmShipmentDataFailed(const SchedulePtr& schedule, const QString& text);
+    void confirmShipment();
+    void confirmShipmentComplete(const SchedulePtr& schedule);
+    void confirmShipmentFailed(const SchedulePtr& schedule, const QString& text);
+
+    void confirmIvr(int teamSize);
+    void confirmIvrComplete(const SchedulePtr& schedule);
+    void confirmIvrFailed(const SchedulePtr& schedule, const QString& text);
+
+    /// False takes the skip back. A failure changes nothing.
+    [[nodiscard]] bool skipPayroll(bool skip = true);
+    /// The member's minutes, or -1 when they were not stored.
+    [[nodiscard]] int saveTeamMember(const TeamMemberPtr& member);
+    /// Stores every member's entries and makes the visit ready for upload: all of that, or none.
+    [[nodiscard]] bool confirmPayroll(const QString& comments);
+    void submitPayroll();
+    void submitPayrollComplete(const SchedulePtr& schedule);
+    void submitPayrollFailed(const SchedulePtr& schedule, const QString& text);
+
+private:
+    template <class Payload>
+    void _request(EventType<Payload> type, std::type_identity_t<Payload> payload = {}) {
+        if (!_selectedSchedule)
+            return;
+        _awaited << _selectedSchedule;
+        _announceLoading();
+        _bus.dispatch(type, std::move(payload));
+    }
+
+    template <class Payload>
+    void _announce(const SchedulePtr& schedule, EventType<Payload> type, std::type_identity_t<Payload> payload) {
+        if (schedule == _selectedSchedule)
+            _bus.dispatch(type, std::move(payload));
+    }
+
+    /// Ends the wait for one of the visit's requests, and announces its outcome.
+    template <class Payload>
+    void _conclude(const SchedulePtr& schedule, EventType<Payload> type, std::type_identity_t<Payload> payload) {
+        _endRequest(schedule);
+        _announce(schedule, type, std::move(payload));
+    }
+
+    void _endRequest(const SchedulePtr& schedule);
+    void _announceLoading();
+    void _announceLoad(const SchedulePtr& schedule, const QString& error);
+    void _completeStep(const SchedulePtr& schedule, bool ScheduleState::*step, EventType<SchedulePtr> type);
+
+    EventBus& _bus;
+    const Clock& _clock;
+    ScheduleStore& _store;
+    SchedulePtr _selectedSchedule;
+    ScheduleList _awaited; ///< A visit is in it once for each of its requests in flight.
+};

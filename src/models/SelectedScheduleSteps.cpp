@@ -1,0 +1,127 @@
+// The steps that concern a visit as a whole: precall, components, check-in and payroll.
+
+#include "events/ModelUpdateEvent.h"
+#include "events/RequestDataEvent.h"
+#include "events/SetDataEvent.h"
+#include "models/SelectedScheduleModel.h"
+#include "models/schedules/ScheduleStore.h"
+#include "platform/Clock.h"
+#include "vos/ScheduleVO.h"
+#include "vos/TeamMemberVO.h"
+
+void SelectedScheduleModel::getConfirmPrecallData() {
+    _request(RequestDataEvent::GET_CONFIRM_PRECALL_DATA);
+}
+
+void SelectedScheduleModel::getConfirmPrecallDataComplete(const SchedulePtr& schedule, const PrecallDataPtr& data) {
+    schedule->precallData = data;
+    _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CHANGE, schedule);
+}
+
+void SelectedScheduleModel::getConfirmPrecallDataFailed(const SchedulePtr& schedule, const QString& text) {
+    _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CHANGE, text);
+}
+
+void SelectedScheduleModel::confirmPrecall(const QString& name, const QString& position, const QString& comments) {
+    _request(SetDataEvent::CONFIRM_PRECALL, {name, position, comments});
+}
+
+void SelectedScheduleModel::confirmPrecallComplete(const SchedulePtr& schedule) {
+    _completeStep(schedule, &ScheduleState::precallComplete,
+                  ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_PRECALL_COMPLETE);
+}
+
+void SelectedScheduleModel::confirmPrecallFailed(const SchedulePtr& schedule, const QString& text) {
+    _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_PRECALL_FAILED, text);
+}
+
+void SelectedScheduleModel::getConfirmShipmentData() {
+    _request(RequestDataEvent::GET_CONFIRM_COMPONENTS_DATA);
+}
+
+void SelectedScheduleModel::getConfirmShipmentDataComplete(const SchedulePtr& schedule, const ComponentsDataPtr& data) {
+    schedule->componentsData = data;
+    _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CHANGE, schedule);
+}
+
+void SelectedScheduleModel::getConfirmShipmentDataFailed(const SchedulePtr& schedule, const QString& text) {
+    _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CHANGE, text);
+}
+
+void SelectedScheduleModel::confirmShipment() {
+    _request(SetDataEvent::CONFIRM_COMPONENTS);
+}
+
+void SelectedScheduleModel::confirmShipmentComplete(const SchedulePtr& schedule) {
+    _completeStep(schedule, &ScheduleState::shipPopKitComplete,
+                  ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_COMPONENTS_COMPLETE);
+}
+
+void SelectedScheduleModel::confirmShipmentFailed(const SchedulePtr& schedule, const QString& text) {
+    _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_COMPONENTS_FAILED, text);
+}
+
+void SelectedScheduleModel::confirmIvr(int teamSize) {
+    _request(SetDataEvent::CONFIRM_IVR, teamSize);
+}
+
+void SelectedScheduleModel::confirmIvrComplete(const SchedulePtr& schedule) {
+    _completeStep(schedule, &ScheduleState::ivrComplete, ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_IVR_COMPLETE);
+}
+
+void SelectedScheduleModel::confirmIvrFailed(const SchedulePtr& schedule, const QString& text) {
+    _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_IVR_FAILED, text);
+}
+
+bool SelectedScheduleModel::skipPayroll(bool skip) {
+    if (!_selectedSchedule)
+        return false;
+
+    const bool before = std::exchange(_selectedSchedule->payrollSkipped, skip);
+    if (saveSelectedSchedule())
+        return true;
+    _selectedSchedule->payrollSkipped = before;
+    return false;
+}
+
+int SelectedScheduleModel::saveTeamMember(const TeamMemberPtr& member) {
+    return _selectedSchedule && member && _store.saveTeamMember(*_selectedSchedule, *member) ? member->timeWorked : -1;
+}
+
+bool SelectedScheduleModel::confirmPayroll(const QString& comments) {
+    if (!_selectedSchedule)
+        return false;
+
+    ScheduleState& state = *_selectedSchedule;
+    const ScheduleState before = state;
+    state.payrollSubmitDate = _clock.now().toString("MM/dd/yyyy");
+    state.payrollComments = comments;
+    state.payrollComplete = true;
+    state.payrollSkipped = false;
+    state.readyForUpload = true;
+    if (_store.saveWithTeam(_selectedSchedule))
+        return true;
+    state = before;
+    return false;
+}
+
+void SelectedScheduleModel::submitPayroll() {
+    _request(SetDataEvent::SUBMIT_PAYROLL, _selectedSchedule);
+}
+
+void SelectedScheduleModel::submitPayrollComplete(const SchedulePtr& schedule) {
+    _completeStep(schedule, &ScheduleState::payrollSubmitted,
+                  ModelUpdateEvent::SELECTED_SCHEDULE_PAYROLL_UPLOAD_COMPLETE);
+}
+
+void SelectedScheduleModel::submitPayrollFailed(const SchedulePtr& schedule, const QString& text) {
+    _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_PAYROLL_UPLOAD_FAILED, text);
+}
+
+void SelectedScheduleModel::_completeStep(const SchedulePtr& schedule, bool ScheduleState::*step,
+                                          EventType<SchedulePtr> type) {
+    // The portal has it, so it is done even if that cannot be stored just now: a failure would have it sent twice.
+    (*schedule).*step = true;
+    std::ignore = saveSchedule(schedule);
+    _conclude(schedule, type, schedule);
+}

@@ -1,0 +1,172 @@
+#include "events/ModelUpdateEvent.h"
+#include "events/SetDataEvent.h"
+#include "models/ApplicationStateModel.h"
+#include "models/SchedulesModel.h"
+#include "models/SelectedPlanogramModel.h"
+#include "models/SelectedScheduleModel.h"
+#include "models/UserModel.h"
+#include "services/local/PropertiesDatabase.h"
+#include "services/local/UserDatabase.h"
+#include "support/AppTest.h"
+#include "support/DatabaseFault.h"
+#include "utils/AppVersion.h"
+#include "vos/Properties.h"
+#include "vos/ScheduleDetailsVO.h"
+#include "vos/ScheduleVO.h"
+#include "vos/SignoffEntries.h"
+
+namespace {
+
+struct SignInTest : AppTest {
+    SignInTest() { startApp(); }
+
+    UserModel& users() { return get<UserModel>(); }
+    QString view() { return get<ApplicationStateModel>().currentView(); }
+
+    /// The failure's text, or "signed in".
+    QString attempt(const QString& password = "demo", bool remember = false) {
+        EventLog failures(bus(), ModelUpdateEvent::LOGIN_FAILED);
+        users().loginUser(portal.demoRep().email, password, remember);
+        EXPECT_TRUE(waitUntil([&] { return !users().loading(); }));
+        return failures.events.value(0, "signed in");
+    }
+
+    bool acceptTerms() {
+        users().acceptMobileTermsAndConditions();
+        EXPECT_TRUE(waitUntil([&] { return !users().loading(); }));
+        const bool recorded =
+            !get<PropertiesDatabase>().read(Properties::MOBILE_TERMS_AND_CONDITIONS_ACCEPTED).isNull();
+        EXPECT_EQ(users().selectedUser()->mobileTermsAccepted, recorded);
+        return recorded;
+    }
+};
+
+} // namespace
+
+TEST(AppVersionTest, ComparesPartByPart) {
+    for (const auto& [version, required, passes] : std::initializer_list<std::tuple<QString, QString, bool>>{
+             {"2.0.0", "1.12.0", true},
+             {"1.2.10", "1.3.0", false},
+             {"2.0", "1.9.9", true},
+             {"2", "2.0.0", true},
+             {"2", "2.0.1", false},
+             {"1..1", "1.0.1", true},
+             {"0.0.1", "", true},
+             {"9.0.0", "1.x.0", false},
+             {"1.beta", "", false},
+         })
+        EXPECT_EQ(AppVersion::isAtLeast(version, required), passes) << qPrintable(version + " against " + required);
+}
+
+TEST_F(SignInTest, TheTermsComeUntilBothThePortalAndTheDeviceHaveThemAccepted) {
+    ASSERT_EQ(attempt(), "signed in");
+    EXPECT_EQ(view(), "Mobile Terms And Conditions");
+    EXPECT_EQ(users().selectedUser()->repControlId, 5101);
+
+    portal.fail("update_mobile_terms", portal::Fault::DropBefore);
+    EXPECT_FALSE(acceptTerms());
+    portal.reply("update_mobile_terms", "7");
+    EXPECT_FALSE(acceptTerms());
+    EXPECT_TRUE(acceptTerms());
+
+    startApp();
+    ASSERT_EQ(attempt(), "signed in");
+    EXPECT_EQ(view(), "Main Menu");
+
+    ASSERT_TRUE(get<PropertiesDatabase>().destroy(Properties::MOBILE_TERMS_AND_CONDITIONS_ACCEPTED));
+    ASSERT_EQ(attempt(), "signed in");
+    EXPECT_EQ(view(), "Mobile Terms And Conditions");
+}
+
+TEST_F(SignInTest, AFailureHasATextAndLeavesNobodySignedIn) {
+    portal.reply("checkUserPass", "nonsense");
+    EXPECT_EQ(attempt(), "No User Found.");
+    portal.reply("checkUserPass", "error=1~error_message=Locked out.");
+    EXPECT_EQ(attempt(), "Locked out.");
+
+    portal.setAppVersion("1.0.1");
+    EXPECT_EQ(attempt(), UserModel::BAD_VERSION_ERROR);
+    EXPECT_TRUE(users().UPDATE_URL.startsWith(portal.baseUrl()));
+    EXPECT_FALSE(users().selectedUser());
+    EXPECT_EQ(view(), "Login");
+}
+
+TEST_F(SignInTest, ARepIsRememberedOnlyByRequestAndOnlyInTheKeychain) {
+    attempt("demo", true);
+    EXPECT_TRUE(users().isRemembered());
+    startApp();
+    ASSERT_TRUE(users().isRemembered());
+    EXPECT_EQ(users().selectedUser()->password, "demo");
+
+    attempt("demo", false);
+    EXPECT_FALSE(users().isRemembered());
+    EXPECT_THAT(device.keychain.entries, IsEmpty());
+
+    attempt("demo", true);
+    attempt("wrong", true);
+    EXPECT_THAT(device.keychain.entries, IsEmpty());
+
+    device.keychain.works = false;
+    EXPECT_EQ(attempt("demo", true), "signed in");
+    EXPECT_FALSE(users().isRemembered());
+    startApp();
+    EXPECT_FALSE(users().selectedUser());
+}
+
+TEST_F(SignInTest, ADamagedKeychainEntryGivesWayToTheStoredRow) {
+    UserVO row;
+    row.email = "row@dravlin.example";
+    ASSERT_TRUE(get<UserDatabase>().replace(row));
+    device.keychain.entries["selectedUser"] = "damaged";
+    startApp();
+    ASSERT_TRUE(users().selectedUser());
+    EXPECT_EQ(users().selectedUser()->email, row.email);
+    EXPECT_FALSE(users().isRemembered());
+}
+
+TEST_F(SignInTest, TheFirstResultFromFourOnANewDayClearsTheData) {
+    const QDate day = device.clock.now().date();
+    const auto clearsAt = [&](int days, QTime time) {
+        EventLog clears(bus(), SetDataEvent::CLEAR_DATA);
+        device.clock.setNow({day.addDays(days), time});
+        attempt("wrong");
+        return clears.events.size();
+    };
+    EXPECT_EQ(clearsAt(0, {1, 0}), 1);
+    EXPECT_EQ(clearsAt(0, {23, 0}), 0);
+    EXPECT_EQ(clearsAt(1, {3, 59}), 0);
+    EXPECT_EQ(clearsAt(1, {4, 0}), 1);
+
+    const auto fault = DatabaseFault::missingTable(get<DatabaseConnection>(), "properties");
+    EXPECT_EQ(clearsAt(1, {12, 0}), 0);
+}
+
+TEST_F(SignInTest, AnotherRepFindsNothingOfTheFirstInMemory) {
+    auto& schedules = get<SchedulesModel>();
+    signIn();
+    const SchedulePtr visit = selectVisit("quick");
+    get<SelectedPlanogramModel>().setSelectedPlanogram(visit->details->planograms.first());
+    schedules.setMassSignoffList({visit});
+    schedules.massSignoffHold = std::make_shared<SignoffEntries>();
+
+    attempt("wrong");
+    signIn();
+    EXPECT_EQ(get<SelectedScheduleModel>().selectedSchedule(), visit);
+
+    portal.hold("geo_i_field_portal_schedule_review");
+    schedules.getLocalList();
+    attempt("wrong");
+    signIn(portal.secondRep());
+    EXPECT_FALSE(schedules.list() || schedules.massSignoffHold || schedules.localListLoading());
+    EXPECT_THAT(schedules.massSignoffList(), IsEmpty());
+    EXPECT_THAT(schedules.updateDatedListWithDate("all"), IsEmpty());
+    EXPECT_FALSE(get<SelectedScheduleModel>().selectedSchedule());
+    EXPECT_FALSE(get<SelectedPlanogramModel>().selectedPlanogram());
+
+    portal.release();
+    loadList();
+    EXPECT_FALSE(schedules.localList());
+
+    signIn();
+    EXPECT_TRUE(listedVisit("quick")->availableOffline);
+}

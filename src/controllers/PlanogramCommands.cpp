@@ -10,34 +10,26 @@
 #include "vos/PlanogramVO.h"
 #include "vos/ScheduleVO.h"
 
-namespace {
-
-constexpr QLatin1StringView NOT_SIGNED_IN{"Please sign in again."};
-
-} // namespace
-
 void SetSelectedPlanogramCommand::execute(const PlanogramPtr& planogram) const {
     formModel.loadForms(planogram);
 }
 
 void SubmitSelectedFormCommand::execute(const FormPtr& form) const {
-    const UserPtr user = userModel.selectedUser();
-    if (!user)
-        formModel.submitFormFailed(form, NOT_SIGNED_IN);
-    else if (form->type == FormVO::ORDERS_LABEL)
-        service.submitOrderForm(form, *user);
+    const UserVO user = userModel.sender();
+    if (form->type == FormVO::ORDERS_LABEL)
+        service.submitOrderForm(form, user);
     else if (form->type == FormVO::INVENTORY_LABEL)
-        service.submitInventoryForm(form, *user);
+        service.submitInventoryForm(form, user);
     else if (form->type == FormVO::OUT_OF_STOCK_LABEL)
-        service.submitOutOfStockForm(form, *user);
+        service.submitOutOfStockForm(form, user);
     else if (form->type == FormVO::RETURNS_LABEL)
-        service.submitReturnsForm(form, *user);
+        service.submitReturnsForm(form, user);
     else if (form->type == FormVO::UPC_LABEL)
-        service.submitUpcForm(form, *user);
+        service.submitUpcForm(form, user);
     else if (form->type == FormVO::MUPC_LABEL)
-        service.submitMupcForm(form, *user);
+        service.submitMupcForm(form, user);
     else
-        service.submitScanForm(form, *user, formModel.scans(), formModel.scanTimestamps());
+        service.submitScanForm(form, user, formModel.scans(), formModel.scanTimestamps());
 }
 
 void SubmitSelectedFormCompleteCommand::execute(const ServiceResponseEvent::FormSent& result) const {
@@ -50,10 +42,7 @@ void SubmitSelectedFormCompleteCommand::execute(const ServiceResponseEvent::Form
 }
 
 void SubmitQuestionsCommand::execute(const PlanogramPtr& planogram) const {
-    if (const UserPtr user = userModel.selectedUser())
-        service.submitQuestionsWorkorder(planogram, *user, stateModel.latitude(), stateModel.longitude());
-    else
-        planogramModel.submitQuestionsFailed(NOT_SIGNED_IN);
+    service.submitQuestionsWorkorder(planogram, userModel.sender(), stateModel.latitude(), stateModel.longitude());
 }
 
 void SubmitQuestionsCompleteCommand::execute(const ServiceResponseEvent::Text& result) const {
@@ -69,10 +58,7 @@ void SubmitQuestionsCompleteCommand::execute(const ServiceResponseEvent::Text& r
 
 void UploadImageCommand::execute(const QString& path) const {
     const PlanogramPtr planogram = planogramModel.selectedPlanogram();
-    if (const UserPtr user = userModel.selectedUser())
-        service.uploadImage(path, planogram->schedule.lock(), *user, planogram);
-    else
-        planogramModel.uploadImageFailed(NOT_SIGNED_IN);
+    service.uploadImage(path, planogram->schedule.lock(), userModel.sender(), planogram);
 }
 
 void UploadImageProgressCommand::execute(const UploadProgress& progress) const {

@@ -31,7 +31,6 @@ struct SubmitQuestionsCommand {
     DravlinService& service;
     const UserModel& userModel;
     const ApplicationStateModel& stateModel;
-    SelectedPlanogramModel& planogramModel;
     void execute(const PlanogramPtr& planogram) const;
 };
 

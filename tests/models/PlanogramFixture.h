@@ -3,7 +3,6 @@
 #include "events/ModelUpdateEvent.h"
 #include "models/SelectedFormModel.h"
 #include "models/SelectedPlanogramModel.h"
-#include "models/UserModel.h"
 #include "services/local/Transaction.h"
 #include "support/AppTest.h"
 #include "support/DatabaseFault.h"
@@ -25,14 +24,7 @@ protected:
     /// Starts the app, or starts it again, and selects the visit's first planogram.
     void open(const portal::Visit& visit) {
         startApp();
-        const portal::Rep rep = portal.demoRep();
-        const auto user = std::make_shared<UserVO>();
-        user->email = rep.email;
-        user->repControlId = rep.repControlId;
-        user->providerId = rep.providerId;
-        user->userControlId = rep.userControlId;
-        user->userSecurityLevel = rep.securityLevel;
-        get<UserModel>().setSelectedUser(user);
+        signIn();
 
         _visit = visit;
         schedule = parse(visit);

@@ -10,6 +10,13 @@ protected:
     void SetUp() override {
         open(portal.addVisit({.planograms = 2, .photos = 1, .forms = {"pf"}, .items = 2}));
         rep().work(planogram, Stage::SignedOff);
+        portal.clearRequests();
+    }
+
+    qsizetype partsReceived() const {
+        return portal.accepted(Config::ACTION_SUBMIT_FORM_ORDER).size() +
+               portal.accepted(Config::ACTION_SUBMIT_QUESTIONS_WORKORDER).size() +
+               portal.accepted(Config::ACTION_UPLOAD_IMAGE).size();
     }
 
     QStringList sentFlags() {
@@ -34,7 +41,7 @@ TEST_F(PlanogramUploadTest, AFailedPartIsReportedAndIsTheOnlyOneSentAgain) {
     ASSERT_TRUE(rep().upload(planogram));
     EXPECT_THAT(sentFlags(), ElementsAre("111"));
     EXPECT_EQ(planograms().uploadPercentage(), 1);
-    EXPECT_EQ(portal.accepted().size(), 4);
+    EXPECT_EQ(partsReceived(), 4);
 }
 
 TEST_F(PlanogramUploadTest, AReplyAppliesToWhatItWasSentFor) {
@@ -50,7 +57,7 @@ TEST_F(PlanogramUploadTest, AReplyAppliesToWhatItWasSentFor) {
         planograms().setSelectedPlanogram(other);
         ASSERT_TRUE(sent.waitFor());
     }
-    EXPECT_EQ(portal.requests().size(), 3);
+    EXPECT_EQ(partsReceived(), 3);
     EXPECT_THAT(sentFlags(), ElementsAre("110"));
     EXPECT_EQ(files().filter("Uploaded").size(), 1);
     EXPECT_NE(schedule->workorderConfirmation, "");

@@ -4,6 +4,7 @@
 #include "framework/Injector.h"
 #include "models/SelectedFormModel.h"
 #include "models/SelectedPlanogramModel.h"
+#include "models/SelectedScheduleModel.h"
 #include "support/Pictures.h"
 #include "support/Testing.h"
 #include "utils/ConversionUtil.h"
@@ -54,6 +55,7 @@ void PlanogramWork::work(const PlanogramPtr& planogram, Stage stage) {
                                        : _planograms.skipSignoff(date, MINUTES),
              "sign off");
     }
+    must(_injector.get<SelectedScheduleModel>().saveSchedule(planogram->schedule.lock()), "save the visit");
 }
 
 void PlanogramWork::workVisit(const SchedulePtr& schedule, Stage stage) {

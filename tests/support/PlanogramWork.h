@@ -16,7 +16,7 @@ enum class Stage { Selected, FormsDone, QuestionsDone, PhotosTaken, SignoffSkipp
 
 /// Does a rep's work through the models, for a test that starts further on. A step that fails throws.
 ///
-///     PlanogramWork(app->context().injector).workVisit(schedule, Stage::PhotosTaken);
+///     PlanogramWork(app->context().injector).workVisit(selectVisit("steps"), Stage::PhotosTaken);
 class PlanogramWork {
 public:
     static constexpr int COUNT = 2;    ///< Given to the first item of each count form.
@@ -27,7 +27,8 @@ public:
 
     explicit PlanogramWork(Injector& injector);
 
-    /// Takes a planogram of a downloaded visit on from wherever it is, and leaves it selected.
+    /// Takes a planogram of a downloaded visit on from wherever it is, stores the visit, and leaves the planogram
+    /// selected.
     void work(const PlanogramPtr& planogram, Stage stage);
     void workVisit(const SchedulePtr& schedule, Stage stage);
 

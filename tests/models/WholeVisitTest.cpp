@@ -1,0 +1,168 @@
+#include "events/ModelUpdateEvent.h"
+#include "events/SetDataEvent.h"
+#include "models/SelectedFormModel.h"
+#include "models/SelectedPlanogramModel.h"
+#include "models/SelectedScheduleModel.h"
+#include "services/local/Transaction.h"
+#include "support/AppTest.h"
+#include "support/DatabaseFault.h"
+#include "support/PlanogramWork.h"
+#include "utils/FormUtil.h"
+#include "utils/ServiceConfigUtil.h"
+#include "vos/FormItemVO.h"
+#include "vos/FormVO.h"
+#include "vos/PlanogramVO.h"
+#include "vos/ScheduleDetailsVO.h"
+#include "vos/ScheduleVO.h"
+#include "vos/TeamMemberVO.h"
+
+namespace {
+
+using Config = ServiceConfigUtil;
+using testing::IsSupersetOf;
+
+class WholeVisitTest : public AppTest {
+protected:
+    /// Starts the app, or starts it again, and goes to the visit's first planogram.
+    void open(const QString& name) {
+        startApp();
+        signIn();
+        visit = selectVisit(name);
+        planogram = visit->details->planograms.constFirst();
+        ASSERT_TRUE(get<SelectedPlanogramModel>().setSelectedPlanogram(planogram));
+    }
+
+    PlanogramWork rep() { return PlanogramWork(app->context().injector); }
+    SelectedScheduleModel& schedules() { return get<SelectedScheduleModel>(); }
+    FormPtr form(const QString& type) const { return FormUtil::getFormByLabel(planogram, type); }
+
+    /// The pairs, as "key=value", of the one request of that action that the portal accepted.
+    QStringList received(const QString& action, const QString& formType = {}) const {
+        QList<portal::Request> requests = portal.accepted(action);
+        requests.removeIf([&](const portal::Request& request) { return request.value("form_type") != formType; });
+        EXPECT_EQ(requests.size(), 1) << action.toStdString();
+        QStringList pairs;
+        for (const auto& [key, value] : requests.value(0).pairs)
+            pairs << key + '=' + value;
+        return pairs;
+    }
+
+    void expectNothingLeft() {
+        for (const QString table : {"schedules", "teammembers", "planograms", "answers", "forms", "formitems", "scans"})
+            EXPECT_THAT(runSql(get<DatabaseConnection>(), "SELECT id FROM " + table), IsEmpty()) << table.toStdString();
+        EXPECT_FALSE(QFile::exists(documentsPath(Config::PLANOGRAMS_LOCAL_FOLDER + visit->path())));
+    }
+
+    SchedulePtr visit;
+    PlanogramPtr planogram;
+};
+
+TEST_F(WholeVisitTest, FromSignInToTheDeletedVisitNothingIsLostOrSentTwice) {
+    open("forms");
+    portal.stop();
+    for (const FormPtr& each : std::as_const(planogram->forms))
+        rep().fillIn(each);
+    auto& forms = get<SelectedFormModel>();
+    form(FormVO::ORDERS_LABEL)->formItems[4]->count = 24;
+    for (const QString type : {FormVO::ORDERS_LABEL, FormVO::INVENTORY_LABEL, FormVO::OUT_OF_STOCK_LABEL})
+        ASSERT_TRUE(forms.setSelectedForm(form(type)) && forms.completeSelectedForm());
+    const FormPtr returns = form(FormVO::RETURNS_LABEL);
+    ASSERT_TRUE(forms.setSelectedForm(returns) && forms.skipSelectedForm(returns->skipReportingReasons.at(2)));
+
+    // Ended with the audits and the scans unconfirmed, and before the visit's own row had caught up.
+    ASSERT_TRUE(portal.start());
+    open("forms");
+    portal.stop();
+    EXPECT_EQ(planogram->formsCompleteCount, 4);
+    for (const QString type : {FormVO::MUPC_LABEL, FormVO::UPC_LABEL, FormVO::SCAN_SCREEN_LABEL}) {
+        ASSERT_TRUE(get<SelectedFormModel>().setSelectedForm(form(type)));
+        ASSERT_TRUE(get<SelectedFormModel>().completeSelectedForm());
+    }
+    rep().work(planogram, Stage::SignedOff);
+    ASSERT_TRUE(get<SelectedPlanogramModel>().saveBitmapDataAsImage(PlanogramWork::jpeg(), {40.5, -83.25}));
+    visit->details->teamMembers.constFirst()->timeWorked = 95;
+    ASSERT_TRUE(schedules().confirmPayroll("Busy day"));
+    EXPECT_FALSE(rep().upload(planogram));
+
+    // The upload breaks off among the forms, and again among the photos.
+    ASSERT_TRUE(portal.start());
+    portal.fail(Config::ACTION_SUBMIT_UPC_DATA, portal::Fault::DropBefore, portal::When::nth(2));
+    portal.fail(Config::ACTION_UPLOAD_IMAGE, portal::Fault::Http500, portal::When::nth(2));
+    for (const bool gettingThrough : {false, false, true}) {
+        open("forms");
+        ASSERT_TRUE(visit->summary && visit->summary->readyForUpload());
+        EXPECT_EQ(rep().upload(planogram), gettingThrough);
+    }
+    schedules().submitPayroll();
+    ASSERT_TRUE(waitUntil([&] { return visit->payrollSubmitted; }));
+
+    EXPECT_THAT(received(Config::ACTION_SUBMIT_FORM_ORDER),
+                IsSupersetOf({"item_control_id1=30101", "order_quantity1=2", "order_quantity5=24", "PiecePrice=26"}));
+    EXPECT_THAT(received(Config::ACTION_SUBMIT_FORM_INVENTORY),
+                IsSupersetOf({"order_quantity1=2", "order_quantity2=0"}));
+    EXPECT_THAT(received(Config::ACTION_SUBMIT_FORM_OUT_OF_STOCK), IsSupersetOf({"item_control_id1=30101", "ch_1=0"}));
+    EXPECT_THAT(received(Config::ACTION_SUBMIT_FORM_RETURNS), IsSupersetOf({"skip_returns=1", "othercomments=13"}));
+    EXPECT_THAT(received(Config::ACTION_SUBMIT_UPC_DATA, "edf"),
+                IsSupersetOf({"recordcount=2", "answer_471230010495_351_2=Home shelf", "answer_471230010495_352_2=0"}));
+    EXPECT_THAT(received(Config::ACTION_SUBMIT_UPC_DATA, "uf"),
+                IsSupersetOf({"answer_361_1=Yes", "answer_362_3=0.50"}));
+    EXPECT_THAT(received(Config::ACTION_SUBMIT_FORM_SCANS),
+                IsSupersetOf({"ScanRecordCount=1", "storeScan1=471230010105", "storescandt1=4-Mar-2031 09:30:00"}));
+    EXPECT_THAT(
+        received(Config::ACTION_SUBMIT_QUESTIONS_WORKORDER),
+        IsSupersetOf({"question_response1=Yes", "store_signoff_name=Dana Whitlock", "store_signoff_actual_hours=10"}));
+    EXPECT_THAT(received(Config::ACTION_CONFIRM_PAYROLL), IsSupersetOf({"payroll_entry_comment=Busy day"}));
+    QStringList photos;
+    for (const portal::Request& upload : portal.accepted(Config::ACTION_UPLOAD_IMAGE)) {
+        photos << upload.fileName;
+        EXPECT_EQ(upload.fileBytes, PlanogramWork::jpeg());
+    }
+    EXPECT_THAT(photos, ElementsAre("0_40.5_-83.25.jpg", "0_NaN_NaN_signature.jpg"));
+
+    schedules().closeSchedule();
+    EXPECT_FALSE(get<SelectedPlanogramModel>().saveSelectedPlanogram()) << "Nothing brings the visit back";
+    expectNothingLeft();
+}
+
+TEST_F(WholeVisitTest, AFormItsPlanogramAndItsVisitAreStoredTogetherOrNotAtAll) {
+    open("no-questions");
+    rep().fillIn(form(FormVO::INVENTORY_LABEL));
+    const auto confirm = [this](bool commit) {
+        Transaction transaction(get<DatabaseConnection>());
+        return get<SelectedFormModel>().completeSelectedForm() && schedules().saveSelectedSchedule() && commit &&
+               transaction.commit();
+    };
+    {
+        const auto fault = DatabaseFault::writesTo(get<DatabaseConnection>(), "schedules");
+        EXPECT_FALSE(confirm(true));
+    }
+    EXPECT_FALSE(confirm(false));
+    EXPECT_FALSE(form(FormVO::INVENTORY_LABEL)->complete);
+    EXPECT_EQ(visit->summary->planogramFormsCompleteCount, 0);
+
+    EXPECT_TRUE(confirm(true));
+    EXPECT_EQ(visit->summary->planogramFormsCompleteCount, 1);
+}
+
+TEST_F(WholeVisitTest, AReplyThatComesAfterTheClearIsDropped) {
+    open("no-questions");
+    rep().work(planogram, Stage::SignedOff);
+    EventLog parts(bus(), ModelUpdateEvent::SELECTED_PLANOGRAM_UPLOAD_PART_COMPLETE);
+    auto& forms = get<SelectedFormModel>();
+    portal.hold(portal::ANY_ACTION, portal::When::always());
+    forms.setSelectedForm(form(FormVO::INVENTORY_LABEL));
+    forms.submitForm();
+    get<SelectedPlanogramModel>().submitQuestions();
+    ASSERT_TRUE(waitUntil([&] { return portal.heldCount() == 2; }));
+
+    bus().dispatch(SetDataEvent::CLEAR_DATA);
+    portal.behave();
+    portal.release();
+    loadList(); // By its end, the released replies would have arrived.
+
+    EXPECT_THAT(parts.events, IsEmpty());
+    EXPECT_FALSE(forms.selectedFormLoading() || get<SelectedPlanogramModel>().loading());
+    expectNothingLeft();
+}
+
+} // namespace

@@ -9,10 +9,12 @@
 #include "utils/VibratorUtil.h"
 #include "views/device/AppWindow.h"
 #include "views/device/DesktopShareService.h"
+#include "views/device/PendingPicture.h"
 #include "views/device/PictureSource.h"
 #include "views/device/ScannerUtil.h"
 #include "views/mediators/ApplicationMediator.h"
 #include "views/mediators/ViewMediatorBase.h"
+#include "views/questions/QuestionContext.h"
 
 void DravlinContext::startup() {
     DravlinBaseContext::startup();
@@ -42,6 +44,7 @@ void DravlinContext::_errorFeature() {
 
 void DravlinContext::_deviceFeature() {
     injector.mapSingleton<AppWindow>();
+    injector.mapSingleton<PendingPicture>();
     injector.mapSingleton<PictureSource>();
     injector.mapSingleton<ScannerUtil>();
     injector.mapSingleton<ShareService, DesktopShareService>();
@@ -50,6 +53,7 @@ void DravlinContext::_deviceFeature() {
 
 void DravlinContext::_viewMediatorMaps() {
     injector.mapSingleton<MediatorContext>();
+    injector.mapSingleton<QuestionContext>();
     injector.mapSingleton<ScreenTable>();
 
     ScreenMap screens(*this);

@@ -4,7 +4,7 @@
 
 /// A screen test with the steps that a rep takes in the camera, the scanner and the file dialogs, once they are open.
 class DeviceTest : public ScreenTest {
-protected:
+public:
     void takePicture(const QImage& scene);
     /// Feeds one camera frame to the real decoder, and waits until its code has been reported.
     void scan(const QImage& frame);

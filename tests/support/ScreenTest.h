@@ -11,7 +11,7 @@
 ///
 /// A step that cannot be taken throws, which ends the test with a message; the steps after it could only mislead.
 class ScreenTest : public AppTest {
-protected:
+public:
     /// Starts the app and waits out its splash. Launching it again is a restart on the same device.
     void launch();
 

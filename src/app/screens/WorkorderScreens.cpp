@@ -1,10 +1,19 @@
 #include "app/screens/Screens.h"
+#include "views/questions/mediators/QuestionsAndAnswersMediator.h"
 #include "views/workorders/mediators/ChecklistMediator.h"
 #include "views/workorders/mediators/PackListMediator.h"
+#include "views/workorders/mediators/PhotosMediator.h"
 #include "views/workorders/mediators/PickListMediator.h"
+#include "views/workorders/mediators/PlanogramListMediator.h"
+#include "views/workorders/mediators/PlanogramMediator.h"
 #include "vos/ViewTitles.h"
 
 void mapWorkorderScreens(ScreenMap& screens) {
+    screens.map<PlanogramListMediator>("PlanogramListView", {ViewTitles::PLANOGRAMS_LIST_VIEW});
+    screens.map<PlanogramMediator>("PlanogramView", {ViewTitles::PLANOGRAM_VIEW});
+    screens.map<QuestionsAndAnswersMediator>("QuestionsAndAnswersView", {ViewTitles::QUESTIONS_AND_ANSWERS_VIEW});
+    screens.map<PhotosMediator>("PhotosView", {ViewTitles::PHOTOS_VIEW});
+
     screens.map<ChecklistMediator>("ChecklistView", {ViewTitles::CHECKLIST_VIEW});
     screens.map<PackListMediator>("PackListView", {ViewTitles::PACK_LIST_VIEW});
     screens.map<PickListMediator>("PickListView", {ViewTitles::PICK_LIST_VIEW});

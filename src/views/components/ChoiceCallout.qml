@@ -89,7 +89,7 @@ T.Popup {
 
             width: list.width
             text: label
-            selected: index === root.choices.currentRow
+            selected: index === root.choices?.currentRow
             onClicked: {
                 // A pick may bring other choices, which ends this row.
                 const callout = root;

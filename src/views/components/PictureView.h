@@ -7,7 +7,7 @@
 class PictureView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
+    Q_PROPERTY(QImage image READ image WRITE setImage RESET clear NOTIFY imageChanged)
     Q_PROPERTY(bool empty READ isEmpty NOTIFY imageChanged)
     Q_PROPERTY(ScaleMode scaleMode READ scaleMode WRITE setScaleMode NOTIFY scaleModeChanged)
 public:
@@ -22,6 +22,7 @@ public:
 
     QImage image() const { return _image; }
     void setImage(const QImage& image);
+    void clear() { setImage({}); }
     bool isEmpty() const { return _image.isNull(); }
     ScaleMode scaleMode() const { return _scaleMode; }
     void setScaleMode(ScaleMode mode);

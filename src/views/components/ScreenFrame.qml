@@ -32,6 +32,10 @@ FocusScope {
     readonly property bool compact: Window.height < 480 && Window.width > 560
     readonly property MediatedView host: parent as MediatedView
 
+    function scrollToTop() {
+        body.contentY = 0;
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background

@@ -1,0 +1,12 @@
+import QtQuick
+import Dravlin.Views
+
+SimpleRadioButton {
+    property QuestionsAndAnswersUtil builder
+    property int place
+
+    objectName: "radioButton"
+    text: builder?.choiceLabels[place] ?? ""
+    checked: builder?.choices.currentRow === place
+    onClicked: builder.choices.pick(place)
+}

@@ -1,0 +1,226 @@
+#include "support/PlanogramScreenTest.h"
+#include "vos/AnswerVO.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Questions of the demo visit.
+constexpr int WHO_ORDERS = 204;
+constexpr int WIDTH_IN_INCHES = 206;
+constexpr int PRICE = 207;
+constexpr int FOUR_DIGITS = 208;
+constexpr int PHOTO = 210;
+constexpr int CLOSE_UP = 216;
+constexpr int REMARKS = 218;
+
+class QuestionsTest : public PlanogramScreenTest<DeviceTest> {
+protected:
+    QStringList storedAnswers() { return runSql(database(), "SELECT label FROM answers ORDER BY questionId"); }
+    bool asks(const QString& text) { return textOf("headerLabel").contains(text); }
+
+    QStringList enabledButtons() {
+        QStringList captions;
+        for (const char* name : {"firstButton", "backButton", "nextButton", "endButton"}) {
+            if (isEnabled(name))
+                captions << textOf(name);
+        }
+        return captions;
+    }
+
+    void acceptPicture() {
+        tap("acceptButton");
+        waitFor("the encoder", [this] { return !isShown("busyIndicator"); });
+    }
+
+    QImage shownPicture() { return item("image")->property("image").value<QImage>(); }
+};
+
+} // namespace
+
+TEST_F(QuestionsTest, AWalkThroughEveryKindOfControlStoresEachAnswerAndEndsAtTheSignoff) {
+    launchOnMenu("questions");
+    pages.openQuestions();
+    EXPECT_THAT(enabledButtons(), IsEmpty());
+
+    pages.answerAll({"Yes", "6:15", "No", "Dana", "25", "24", "3.49", "0042"});
+    const QString delivery = *planograms().currentQuestion()->answers.last()->label;
+    pages.answerAll({delivery});
+    pages.answerWithPhoto(markedPicture({640, 480}));
+    tap("nextButton");
+    pages.answerAll({"As shown", "Zwölf cases <b>left</b>"});
+    EXPECT_THAT(enabledButtons(), ElementsAre("First", "Back"));
+    pages.answer("A few gaps");
+    EXPECT_THAT(enabledButtons(), ElementsAre("First", "Back", "End"));
+
+    const auto time = testing::Truly([](const QString& label) { return label.contains("6:15"); });
+    EXPECT_THAT(storedAnswers(),
+                ElementsAre("Yes", time, "No", "Dana", "25", "24 inches", "3.49", "0042", delivery,
+                            planograms().images().value(0), "As shown", "Zwölf cases <b>left</b>", "A few gaps"));
+    tap("endButton");
+    EXPECT_TRUE(planogram->questionsComplete);
+    EXPECT_EQ(state().currentView(), "Signoff");
+}
+
+TEST_F(QuestionsTest, EarlierAnswersAreShownAgainAndAChangedOneLeadsElsewhere) {
+    launchOnMenu("questions");
+    pages.openQuestions();
+    pages.answerAll({"Yes", "6:15", "N/A", "25", "24"});
+    const QStringList stored = storedAnswers();
+
+    tap("backButton");
+    interrupt();
+    EXPECT_EQ(textOf("textInput"), "24");
+    tap("homeButton");
+    pages.openQuestions();
+    EXPECT_TRUE(asks("How wide")) << "The walk keeps its place";
+    tap("backButton");
+    tap("backButton");
+    EXPECT_THAT(textsOf("radioButton", "checked"), ElementsAre("false", "false", "true"));
+    tap("backButton");
+    EXPECT_TRUE(textOf("calloutButton").contains("6:15"));
+    tap("firstButton");
+    EXPECT_THAT(textsOf("radioButton", "checked"), ElementsAre("true", "false"));
+    EXPECT_EQ(storedAnswers(), stored);
+
+    pages.answerAll({"No"});
+    EXPECT_TRUE(asks("come back"));
+    EXPECT_EQ(textOf("textInput"), "");
+}
+
+TEST_F(QuestionsTest, ANumberMustBeOneOfItsRange) {
+    launchOnQuestion(WIDTH_IN_INCHES);
+    EXPECT_EQ(textOf("detailLabel"), "Range: 12 - 96\nIncrement: 6");
+    for (const char* wrong : {"25", "102", "24.0", ""}) {
+        pages.answer("24");
+        pages.answer(wrong);
+        EXPECT_EQ(textOf("errorMark"), "Not a valid option") << wrong;
+        EXPECT_THAT(enabledButtons(), IsEmpty()) << wrong;
+    }
+    pages.answer("9x6");
+    EXPECT_FALSE(isShown("errorMark"));
+    EXPECT_THAT(storedAnswers(), ElementsAre("96 inches"));
+}
+
+TEST_F(QuestionsTest, DigitsCountOnlyAtTheirFullLengthUnlessThereIsNone) {
+    launchOnQuestion(FOUR_DIGITS);
+    typeKeys("1a2.3");
+    EXPECT_THAT(enabledButtons(), IsEmpty());
+    typeKeys("45");
+    EXPECT_THAT(storedAnswers(), ElementsAre("1234"));
+
+    planograms().currentQuestion()->maxChars = 0;
+    tap("nextButton");
+    tap("backButton");
+    pages.answer("1234567");
+    EXPECT_THAT(enabledButtons(), ElementsAre("Next"));
+    EXPECT_THAT(storedAnswers(), ElementsAre("1234567"));
+}
+
+TEST_F(QuestionsTest, EnterMovesOnFromAnAnswerOnceTheKeyboardHasGone) {
+    launchOnQuestion(WHO_ORDERS);
+    pages.answer("x");
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(asks("Who will order")) << "An empty text is no reason to move on";
+
+    pages.answer("Dana");
+    device.keyboard.setVisible(true);
+    tap("hideKeyboardButton");
+    EXPECT_TRUE(asks("Who will order"));
+    tap("textInput");
+    device.keyboard.setVisible(true);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(device.keyboard.visible);
+    EXPECT_TRUE(asks("How many facings"));
+
+    // With real keys, and no tap in between.
+    typeKeys("25");
+    press(Qt::Key_Enter);
+    EXPECT_TRUE(asks("How wide"));
+    EXPECT_THAT(storedAnswers(), ElementsAre("Dana", "25"));
+}
+
+TEST_F(QuestionsTest, AControlServesLaterQuestionsAndScreensWithNothingLeftOfItsLastUse) {
+    launchOnQuestion(PRICE);
+    const QPointer<QQuickItem> input = item("textInput");
+    pages.answerAll({"3.49"});
+    EXPECT_EQ(item("textInput"), input);
+    EXPECT_EQ(textOf("textInput"), "");
+    EXPECT_FALSE(isShown("detailLabel"));
+
+    tap("homeButton");
+    pages.openQuestions();
+    tap("backButton");
+    EXPECT_EQ(item("textInput"), input);
+    pages.answer("3.4999");
+    EXPECT_EQ(textOf("textInput"), "3.4999");
+}
+
+TEST_F(QuestionsTest, AnAnswerThatCannotBeStoredStaysOnTheScreenAndHoldsTheWalk) {
+    launchOnQuestion(REMARKS);
+    pages.answer("Two");
+    {
+        const auto fault = DatabaseFault::writesTo(database(), "answers");
+        typeKeys(" gaps");
+        press(Qt::Key_Return);
+        EXPECT_EQ(textOf("errorLabel"), "The answer could not be stored on this device.");
+        EXPECT_EQ(textOf("textArea"), "Two gaps");
+        EXPECT_THAT(enabledButtons(), IsEmpty());
+    }
+    tap("retryButton");
+    EXPECT_FALSE(isShown("errorLabel"));
+    EXPECT_THAT(enabledButtons(), ElementsAre("Next"));
+    EXPECT_THAT(storedAnswers(), ElementsAre("Two gaps"));
+}
+
+TEST_F(QuestionsTest, APhotoIsTurnedReducedAndStoredAsTheAnswer) {
+    launchOnQuestion(PHOTO);
+    state().setLocation(40.5, -75.25);
+    addToCameraRoll("aisle.jpg", markedPicture({2000, 1500}));
+    tap("cameraRollButton");
+    pickFromCameraRoll("aisle.jpg");
+    tap("rotateRightButton");
+    interrupt();
+    EXPECT_THAT(enabledButtons(), IsEmpty());
+    acceptPicture();
+
+    ASSERT_EQ(storedAnswers(), planograms().images());
+    const QString path = storedAnswers().value(0);
+    EXPECT_EQ(QFileInfo(path).fileName(), "0_40.5_-75.25_questionId=210.jpg");
+    EXPECT_EQ(QImage(path).size(), QSize(768, 1024));
+    EXPECT_TRUE(hasColor(QImage(path), {700, 50}, Qt::red));
+    EXPECT_FALSE(isShown("acceptButton"));
+
+    tap("nextButton");
+    tap("backButton");
+    item("acceptButton");
+    EXPECT_EQ(shownPicture().size(), QSize(768, 1024));
+
+    QFile::remove(path);
+    tap("nextButton");
+    tap("backButton");
+    EXPECT_TRUE(shownPicture().isNull());
+    EXPECT_FALSE(isShown("errorLabel"));
+}
+
+TEST_F(QuestionsTest, APhotoThatCannotBeStoredStaysPendingAndLeavesNoFile) {
+    device.camera.supported = false;
+    const QString path = addToCameraRoll("damage.jpg", markedPicture({3000, 1500}));
+    device.cameraRoll.supported = false;
+    launchOnQuestion(CLOSE_UP);
+    EXPECT_FALSE(isShown("cameraButton"));
+    tap("pullDesktopImageButton");
+    pickFile(path);
+    {
+        const auto fault = DatabaseFault::writesTo(database(), "answers");
+        acceptPicture();
+        EXPECT_TRUE(textOf("errorLabel").contains("could not be stored"));
+        EXPECT_THAT(planograms().getImages(), IsEmpty());
+        EXPECT_THAT(enabledButtons(), IsEmpty());
+    }
+    acceptPicture();
+    EXPECT_FALSE(isShown("errorLabel"));
+    EXPECT_THAT(enabledButtons(), ElementsAre("Next"));
+    EXPECT_EQ(QImage(storedAnswers().value(0)).size(), QSize(2560, 1280));
+}

@@ -16,6 +16,7 @@
 #include "events/RequestDataEvent.h"
 #include "events/ServiceResponseEvent.h"
 #include "events/SetDataEvent.h"
+#include "models/ScheduleUpload.h"
 #include "models/SelectedFormModel.h"
 #include "models/SelectedPlanogramModel.h"
 #include "models/UserModel.h"
@@ -101,6 +102,7 @@ void DravlinBaseContext::_schedulesFeature() {
     injector.mapSingleton<ScheduleStore>();
     injector.mapSingleton<SchedulesModel>();
     injector.mapSingleton<SelectedScheduleModel>();
+    injector.mapSingleton<ScheduleUpload>();
 
     commandMap.map<GetScheduleListCommand>(RequestDataEvent::GET_SCHEDULE_LIST);
     commandMap.map<GetScheduleListCompleteCommand>(ServiceResponseEvent::SCHEDULE_LIST_RESULT);

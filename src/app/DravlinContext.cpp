@@ -59,6 +59,7 @@ void DravlinContext::_viewMediatorMaps() {
     ScreenMap screens(*this);
     mapGeneralScreens(screens);
     mapWorkorderScreens(screens);
+    mapSignoffScreens(screens);
 
     if (_navigator) {
         injector.mapValue<ViewNavigator>(*_navigator);

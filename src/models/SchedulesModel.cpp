@@ -53,10 +53,9 @@ DatedList SchedulesModel::updateDatedListWithDate(const QString& header) {
 
 void SchedulesModel::setMassSignoffList(const ScheduleList& list) {
     _massSignoffList = list;
-    if (list.isEmpty())
-        return;
 
-    const std::pair store(list.first()->retailerId, list.first()->storeId);
+    // An empty choice may have been made in any store, and leads to the form all the same.
+    const auto store = list.isEmpty() ? std::pair(0, 0) : std::pair(list.first()->retailerId, list.first()->storeId);
     if (std::exchange(_massSignoffStore, store) != store)
         massSignoffHold = nullptr;
 }

@@ -124,7 +124,6 @@ TEST_F(SchedulesModelTest, AVisitWhoseStoredDetailsAreDamagedIsDownloadedAgain) 
 TEST_F(SchedulesModelTest, AManagersSignoffIsKeptForThatStoreOnly) {
     model().setMassSignoffList({listedVisit("cards")});
     model().massSignoffHold = std::make_shared<SignoffEntries>();
-    model().setMassSignoffList({});
     model().setMassSignoffList({listedVisit("snacks"), listedVisit("snacks-again")});
     EXPECT_TRUE(model().massSignoffHold);
 

@@ -7,3 +7,6 @@
 void mapGeneralScreens(ScreenMap& screens);
 
 void mapWorkorderScreens(ScreenMap& screens);
+
+/// The signoff, the mass signoff and the upload.
+void mapSignoffScreens(ScreenMap& screens);

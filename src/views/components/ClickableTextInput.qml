@@ -17,10 +17,9 @@ FieldButton {
         id: button
 
         objectName: "buttonDisplay"
-        anchors.fill: parent
-        anchors.leftMargin: root.width - Math.ceil(implicitWidth)
-        anchors.topMargin: root.topRoom
-        anchors.bottomMargin: root.bottomRoom
+        x: root.width - width
+        y: root.topRoom
+        height: root.height - root.topRoom - root.bottomRoom
         leftPadding: Theme.gap
         rightPadding: Theme.gap
         verticalAlignment: Text.AlignVCenter

@@ -1,0 +1,59 @@
+#include "views/masssignoff/mediators/MassSignoffMediator.h"
+
+#include "services/local/Transaction.h"
+#include "vos/PlanogramVO.h"
+#include "vos/ScheduleDetailsVO.h"
+#include "vos/ScheduleVO.h"
+#include "vos/ViewTitles.h"
+
+namespace {
+
+QList<PlanogramPtr> planogramsOf(const SchedulePtr& schedule) {
+    return schedule->details ? schedule->details->planograms : QList<PlanogramPtr>();
+}
+
+QList<LabelValueVO> firstManagerTitles(const ScheduleList& schedules) {
+    for (const SchedulePtr& schedule : schedules) {
+        for (const PlanogramPtr& planogram : planogramsOf(schedule)) {
+            if (!planogram->managerTitles.isEmpty())
+                return planogram->managerTitles;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void MassSignoffMediator::complete() {
+    if (!passes(managerChecks()) || !finishIf(_signAll(managerSignoff())))
+        return;
+    _schedulesModel.massSignoffHold = nullptr;
+    stateModel.popAll(ViewTitles::SCHEDULE_LIST_VIEW);
+}
+
+void MassSignoffMediator::setViewOnce() {
+    const ScheduleList& schedules = _schedulesModel.massSignoffList();
+    showEntries(_schedulesModel.massSignoffHold, firstManagerTitles(schedules));
+
+    QStringList projects;
+    for (const SchedulePtr& schedule : schedules)
+        projects << schedule->projectName;
+    _projects = projects.join('\n');
+    _store = schedules.isEmpty() ? QString() : schedules.constFirst()->storeName;
+}
+
+bool MassSignoffMediator::_signAll(const ManagerSignoff& manager) {
+    const auto sign = [&](const SchedulePtr& schedule) { return _sign(schedule, manager); };
+    Transaction transaction(_database);
+    return std::ranges::all_of(_schedulesModel.massSignoffList(), sign) && transaction.commit();
+}
+
+bool MassSignoffMediator::_sign(const SchedulePtr& schedule, const ManagerSignoff& manager) {
+    const auto sign = [&](const PlanogramPtr& planogram) {
+        return _planogramModel.setSelectedPlanogram(planogram) && _planogramModel.massSignoff(manager);
+    };
+    _scheduleModel.setSelectedSchedule(schedule);
+    _scheduleModel.localLoadSelectedSchedule();
+    return schedule->loaded && std::ranges::all_of(planogramsOf(schedule), sign) &&
+           _scheduleModel.saveSelectedSchedule();
+}

@@ -1,0 +1,31 @@
+#include "views/workorders/mediators/UploadCompleteMediator.h"
+
+#include "vos/ScheduleVO.h"
+#include "vos/ViewTitles.h"
+
+QString UploadCompleteMediator::message() const {
+    if (!_delivered)
+        return "No upload has been completed. Nothing will be removed from this device.";
+    // The number does not outlast the run in which the questions were sent.
+    if (_confirmation.isEmpty())
+        return "Your upload is complete. Check your portal to make sure your data is uploaded correctly.";
+    return "Your workorder confirmation number is: " + _confirmation +
+           ". Keep this number with you to check and make sure your data is uploaded correctly to your portal.";
+}
+
+void UploadCompleteMediator::complete() {
+    if (std::exchange(_closed, true))
+        return;
+    if (_upload.hasDelivered(_scheduleModel.selectedSchedule()))
+        _scheduleModel.closeSchedule();
+    _schedulesModel.getList();
+    stateModel.popAll(ViewTitles::SCHEDULE_LIST_VIEW);
+    emit changed();
+}
+
+void UploadCompleteMediator::setViewOnce() {
+    const SchedulePtr schedule = _scheduleModel.selectedSchedule();
+    _delivered = _upload.hasDelivered(schedule);
+    if (_delivered)
+        _confirmation = schedule->workorderConfirmation;
+}

@@ -1,0 +1,71 @@
+#include "shots/ShotTest.h"
+#include "support/FinishedVisit.h"
+#include "support/pages/SignoffPage.h"
+#include "utils/ServiceConfigUtil.h"
+#include "vos/ViewTitles.h"
+
+namespace {
+
+class SignoffShots : public SignoffPage<ShotTest> {
+protected:
+    void SetUp() override {
+        launch();
+        signIn();
+    }
+
+    void finish(const QString& visit, Stage stage) {
+        selectVisit(visit);
+        finishSelectedVisit(app->context().injector, stage);
+    }
+};
+
+} // namespace
+
+TEST_F(SignoffShots, Signoff) {
+    finish("questions", Stage::PhotosTaken);
+    openScreen(ViewTitles::SIGN_OFF_VIEW);
+    tap("completeButton");
+    shot("Signoff-Missing");
+
+    enterDateAndMinutes(45);
+    enterManager("Dana Whitlock");
+    enterSignoffText("signoffManagerCommentsInput", "The aisle looks great.");
+    shot("Signoff");
+    tap("skipButton");
+    shot("Signoff-Skip");
+}
+
+TEST_F(SignoffShots, MassSignoff) {
+    for (const char* visit : {"steps", "cards", "snacks", "snacks-again"})
+        finish(visit, Stage::SignoffSkipped);
+    openScreen(ViewTitles::SIGNOFF_STORES_VIEW);
+    shot("SignoffStores");
+    tapText(portal.visit("cards").store.name);
+    waitForView("SchedulesView");
+    tapText("Greeting Card Service");
+    tapText("Snack Endcap Refresh");
+    shot("SelectSchedules");
+    tap("continueButton");
+    shot("SignoffStoreSummary");
+    tap("signoffButton");
+    waitForView("MassSignoffView");
+    enterManager("Glenn Okafor");
+    shot("MassSignoff");
+}
+
+TEST_F(SignoffShots, Upload) {
+    finish("forms", Stage::SignedOff);
+    portal.hold(ServiceConfigUtil::ACTION_SUBMIT_FORM_RETURNS);
+    portal.fail(ServiceConfigUtil::ACTION_UPLOAD_IMAGE, portal::Fault::DropBefore);
+    openScreen(ViewTitles::UPLOADING_VIEW);
+    waitFor("a form to be on its way", [this] { return portal.heldCount() == 1; });
+    device.clock.advance(60s);
+    shot("Upload");
+    portal.release();
+    item("errorLabel");
+    shot("Upload-Failed");
+    tap("uploadImagesRetryButton");
+    waitForUpload();
+    tap("completeButton");
+    shot("UploadComplete");
+}

@@ -1,0 +1,146 @@
+#include "events/SetDataEvent.h"
+#include "models/ApplicationStateModel.h"
+#include "models/SchedulesModel.h"
+#include "models/SelectedScheduleModel.h"
+#include "support/FinishedVisit.h"
+#include "support/pages/SignoffPage.h"
+#include "utils/FileUtil.h"
+#include "utils/FormUtil.h"
+#include "vos/PlanogramVO.h"
+#include "vos/ScheduleDetailsVO.h"
+#include "vos/ScheduleVO.h"
+#include "vos/ViewTitles.h"
+
+namespace {
+
+class MassSignoffTest : public SignoffPage<ScreenTest> {
+protected:
+    /// Ends with a restart, so that nothing but the summaries has been restored.
+    void SetUp() override {
+        launch();
+        signIn();
+        for (const char* name : {"steps", "cards", "snacks", "snacks-again"}) {
+            selectVisit(name);
+            finishSelectedVisit(app->context().injector, Stage::SignoffSkipped);
+        }
+        selectVisit("quick");
+        finishSelectedVisit(app->context().injector);
+
+        launch();
+        signIn();
+        loadList();
+        openStores();
+    }
+
+    void openStores() {
+        get<ApplicationStateModel>().popAll(ViewTitles::CHECKLIST_VIEW);
+        openScreen(ViewTitles::SIGNOFF_STORES_VIEW);
+    }
+
+    void openForm(const QString& visit, const QList<int>& rows) {
+        openStores();
+        chooseForMassSignoff(storeOf(visit), rows);
+        tap("signoffButton");
+        waitForView("MassSignoffView");
+    }
+
+    QString storeOf(const QString& visit) const { return portal.visit(visit).store.name; }
+    QStringList titles() { return get<ApplicationStateModel>().viewStack(); }
+    QString folderOf(const QString& visit, int place = 0) {
+        return FormUtil::getPhotoFolder(get<FileUtil>(), selectVisit(visit)->details->planograms.at(place));
+    }
+    qsizetype signaturesOf(const QString& visit, int place = 0) {
+        return FormUtil::getImages(folderOf(visit, place)).filter("signature").size();
+    }
+};
+
+} // namespace
+
+TEST_F(MassSignoffTest, SignsTheTickedVisitsEvenOneOfTwoThatDifferOnlyInTheirOrder) {
+    EXPECT_THAT(textsOf("labelDisplay"), ElementsAre(storeOf("steps"), storeOf("cards")));
+    chooseForMassSignoff(storeOf("cards"), {2, 1, 0, 1});
+    EXPECT_THAT(get<SchedulesModel>().massSignoffList(),
+                ElementsAre(listedVisit("cards"), listedVisit("snacks-again")));
+
+    tap("signoffButton");
+    waitForView("MassSignoffView");
+    tap("completeButton");
+    EXPECT_EQ(textOf("errorLabel"),
+              "Must enter the manager's name.\nMust select the manager's title.\nMust add a signature.");
+    enterManager("Dana Ruiz");
+    tap("completeButton");
+    EXPECT_THAT(titles(), ElementsAre("Schedules"));
+    EXPECT_FALSE(get<SchedulesModel>().massSignoffHold);
+
+    launch();
+    signIn();
+    for (const QString name : {"cards", "snacks", "snacks-again"}) {
+        const bool ticked = name != "snacks";
+        EXPECT_EQ(listedVisit(name)->summary->readyForPayroll(), ticked);
+        EXPECT_EQ(signaturesOf(name), ticked ? 1 : 0);
+        const PlanogramPtr planogram = selectVisit(name)->details->planograms[0];
+        EXPECT_EQ(planogram->signoffName, ticked ? "Dana Ruiz" : "");
+        EXPECT_EQ(planogram->selectedTotalTeamMinutes, PlanogramWork::MINUTES);
+        EXPECT_TRUE(planogram->selectedSignoffDateString);
+    }
+}
+
+TEST_F(MassSignoffTest, AVisitsPayrollIsReachedFromTheSummaryWhichThenStandsAlone) {
+    chooseForMassSignoff(storeOf("steps"), {0});
+    EXPECT_EQ(item("row")->property("decoratorName").toString(), "money");
+    tap("row");
+    EXPECT_EQ(titles().last(), "Workorder Payroll");
+    ASSERT_TRUE(listedVisit("steps")->loaded && get<SelectedScheduleModel>().confirmPayroll(""));
+
+    get<ApplicationStateModel>().popAll(ViewTitles::SIGNOFF_STORE_SUMMARY_VIEW);
+    settle();
+    EXPECT_EQ(item("row")->property("decoratorName").toString(), "moneygreen");
+    tap("homeButton");
+    EXPECT_THAT(titles(), ElementsAre("Schedules"));
+
+    openForm("steps", {0});
+    enterManager("Dana Ruiz");
+    tap("completeButton");
+    EXPECT_TRUE(listedVisit("steps")->summary->readyForUpload());
+    EXPECT_EQ(signaturesOf("steps", 0) + signaturesOf("steps", 1), 2);
+}
+
+TEST_F(MassSignoffTest, AManagersEntriesAreOfferedAgainInThatStoreOnly) {
+    const auto isOffered = [this] { return textOf("managerNameInput") == "Dana Ruiz" || isShown("imageDisplay"); };
+    for (const QList<int>& rows : {QList<int>{0}, QList<int>{}}) {
+        openForm("cards", {0});
+        enterManager("Dana Ruiz");
+        openForm("cards", {1});
+        EXPECT_TRUE(isOffered());
+        openForm("steps", rows);
+        EXPECT_FALSE(isOffered());
+    }
+
+    openForm("cards", {0});
+    enterManager("Dana Ruiz");
+    tap("homeButton");
+    bus().dispatch(SetDataEvent::CLEAR_DATA);
+    tap("signoffButton");
+    waitForView("MassSignoffView");
+    EXPECT_FALSE(isOffered());
+}
+
+TEST_F(MassSignoffTest, OneSignatureThatCannotBeWrittenLeavesEveryVisitUnsigned) {
+    QFile obstacle(folderOf("snacks"));
+    ASSERT_TRUE(FileUtil::writeFile(obstacle.fileName(), "in the way of the folder"));
+    openForm("cards", {0, 1});
+    enterManager("Dana Ruiz");
+    tap("completeButton");
+    EXPECT_TRUE(showsText("could not be stored"));
+    for (const char* name : {"cards", "snacks"}) {
+        EXPECT_TRUE(listedVisit(name)->summary->readyForSignoff());
+        EXPECT_EQ(signaturesOf(name), 0);
+    }
+
+    ASSERT_TRUE(obstacle.remove());
+    tap("completeButton");
+    for (const char* name : {"cards", "snacks"}) {
+        EXPECT_TRUE(listedVisit(name)->summary->readyForPayroll());
+        EXPECT_EQ(signaturesOf(name), 1);
+    }
+}

@@ -35,7 +35,9 @@ void ViewMediatorBase::onRegister() {
 }
 
 void ViewMediatorBase::onHomeButton_clickHandler() {
-    stateModel.moveBackView();
+    // Popping the only screen would leave an empty window with no way on.
+    if (stateModel.viewStack().size() > 1)
+        stateModel.moveBackView();
 }
 
 void ViewMediatorBase::onErrorButton_clickHandler() {

@@ -12,6 +12,8 @@
 #include "vos/ScheduleVO.h"
 #include "vos/ViewTitles.h"
 
+#include <QAbstractItemModel>
+
 namespace {
 
 class SignoffTest : public SignoffPage<ScreenTest> {
@@ -148,11 +150,16 @@ TEST_F(SignoffTest, WhatCannotBeStoredSignsNothingAndCanBeTriedAgain) {
     EXPECT_EQ(model().images().size(), 1);
 }
 
-TEST_F(SignoffTest, WithoutAPlanogramThereIsStillAWayOut) {
+TEST_F(SignoffTest, WithoutAPlanogramHomeStillWorksAndItNeverEmptiesTheNavigator) {
     openScreen(ViewTitles::SIGN_OFF_VIEW);
     tap("completeButton");
     tap("skipButton");
     EXPECT_TRUE(isShown("errorLabel"));
     tap("homeButton");
     EXPECT_EQ(titles().last(), "Main Menu");
+
+    get<ApplicationStateModel>().popAll(ViewTitles::SIGN_OFF_VIEW);
+    waitForView("SignoffView");
+    tap("homeButton");
+    EXPECT_THAT(titles(), ElementsAre("Signoff"));
 }

@@ -16,6 +16,7 @@
 #include "events/RequestDataEvent.h"
 #include "events/ServiceResponseEvent.h"
 #include "events/SetDataEvent.h"
+#include "models/PayrollModel.h"
 #include "models/ScheduleUpload.h"
 #include "models/SelectedFormModel.h"
 #include "models/SelectedPlanogramModel.h"
@@ -103,6 +104,7 @@ void DravlinBaseContext::_schedulesFeature() {
     injector.mapSingleton<SchedulesModel>();
     injector.mapSingleton<SelectedScheduleModel>();
     injector.mapSingleton<ScheduleUpload>();
+    injector.mapSingleton<PayrollModel>();
 
     commandMap.map<GetScheduleListCommand>(RequestDataEvent::GET_SCHEDULE_LIST);
     commandMap.map<GetScheduleListCompleteCommand>(ServiceResponseEvent::SCHEDULE_LIST_RESULT);

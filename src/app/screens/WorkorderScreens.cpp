@@ -1,7 +1,9 @@
 #include "app/screens/Screens.h"
 #include "views/questions/mediators/QuestionsAndAnswersMediator.h"
 #include "views/workorders/mediators/ChecklistMediator.h"
+#include "views/workorders/mediators/ConfirmPayrollMediator.h"
 #include "views/workorders/mediators/PackListMediator.h"
+#include "views/workorders/mediators/PayrollMediator.h"
 #include "views/workorders/mediators/PhotosMediator.h"
 #include "views/workorders/mediators/PickListMediator.h"
 #include "views/workorders/mediators/PlanogramListMediator.h"
@@ -13,6 +15,8 @@ void mapWorkorderScreens(ScreenMap& screens) {
     screens.map<PlanogramMediator>("PlanogramView", {ViewTitles::PLANOGRAM_VIEW});
     screens.map<QuestionsAndAnswersMediator>("QuestionsAndAnswersView", {ViewTitles::QUESTIONS_AND_ANSWERS_VIEW});
     screens.map<PhotosMediator>("PhotosView", {ViewTitles::PHOTOS_VIEW});
+    screens.map<PayrollMediator>("PayrollView", {ViewTitles::WO_PAYROLL_VIEW});
+    screens.map<ConfirmPayrollMediator>("ConfirmPayrollView", {ViewTitles::CONFIRM_PAYROLL_VIEW});
 
     screens.map<ChecklistMediator>("ChecklistView", {ViewTitles::CHECKLIST_VIEW});
     screens.map<PackListMediator>("PackListView", {ViewTitles::PACK_LIST_VIEW});

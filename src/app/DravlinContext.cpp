@@ -5,6 +5,9 @@
 #include "controllers/StartupCommand.h"
 #include "controllers/TrackingCommands.h"
 #include "events/SetDataEvent.h"
+#include "models/SelectedFormModel.h"
+#include "models/SelectedPlanogramModel.h"
+#include "models/SelectedScheduleModel.h"
 #include "services/local/ErrorsDatabase.h"
 #include "utils/VibratorUtil.h"
 #include "views/device/AppWindow.h"
@@ -12,6 +15,8 @@
 #include "views/device/PendingPicture.h"
 #include "views/device/PictureSource.h"
 #include "views/device/ScannerUtil.h"
+#include "views/forms/mediators/FormMediatorBase.h"
+#include "views/forms/mediators/FormPhotos.h"
 #include "views/mediators/ApplicationMediator.h"
 #include "views/mediators/ViewMediatorBase.h"
 #include "views/questions/QuestionContext.h"
@@ -52,11 +57,14 @@ void DravlinContext::_deviceFeature() {
 }
 
 void DravlinContext::_viewMediatorMaps() {
+    injector.mapSingleton<FormContext>();
+    injector.mapSingleton<FormPhotos>();
     injector.mapSingleton<MediatorContext>();
     injector.mapSingleton<QuestionContext>();
     injector.mapSingleton<ScreenTable>();
 
     ScreenMap screens(*this);
+    mapFormScreens(screens);
     mapGeneralScreens(screens);
     mapWorkorderScreens(screens);
     mapSignoffScreens(screens);

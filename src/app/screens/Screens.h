@@ -4,6 +4,8 @@
 
 // The screen table, in a file for each area.
 
+void mapFormScreens(ScreenMap& screens);
+
 void mapGeneralScreens(ScreenMap& screens);
 
 void mapWorkorderScreens(ScreenMap& screens);

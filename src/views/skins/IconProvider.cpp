@@ -61,6 +61,7 @@ const QHash<QString, Entry>& entries() {
             {"greenclock", {"schedule", GREEN, Tinted}},
             {"accept", {"check", GREEN, Solid}},
             {"x", {"close", RED, Tinted}},
+            {"barcode", {"qr_code_scanner", FAINT, None, 0.66}},
             {"updown", {"unfold_more", GREY}},
             {"future", {"update", RED, Tinted}},
             {"money", {"attach_money", GREY, Tinted}},

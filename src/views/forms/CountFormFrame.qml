@@ -1,0 +1,40 @@
+import QtQuick
+import Dravlin.Views
+
+// The screen of the four count forms.
+ItemFormFrame {
+    id: root
+
+    required property CountFormMediator mediator
+
+    itemForm: mediator
+
+    panel: FieldRow {
+        objectName: "spinnerContainer"
+        visible: root.itemChosen
+
+        ChoiceButton {
+            objectName: "calloutButton"
+            visible: root.mediator.hasRange
+            choices: root.mediator.counts
+            text: root.mediator.countText
+            prompt: "Select count"
+        }
+
+        SimpleCheckBox {
+            objectName: "outOfStockCheckbox"
+            visible: !root.mediator.hasRange
+            text: "This item is out of stock"
+            checked: root.mediator.ticked
+            onToggled: root.mediator.tick(checked)
+        }
+    }
+
+    tools: CaptionedButton {
+        objectName: "nextButton"
+        enabled: root.hasItems
+        text: "Next Item"
+        iconName: "arrow_downward"
+        onClicked: root.mediator.next()
+    }
+}

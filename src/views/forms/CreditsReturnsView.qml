@@ -1,0 +1,5 @@
+import Dravlin.Views
+
+CountFormFrame {
+    title: "Credits & Returns"
+}

@@ -1,0 +1,4 @@
+import Dravlin.Views
+
+AuditListFrame {
+}

@@ -1,0 +1,5 @@
+import Dravlin.Views
+
+CountFormFrame {
+    title: "Out Of Stock"
+}

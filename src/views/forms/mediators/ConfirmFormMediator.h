@@ -1,0 +1,46 @@
+#pragma once
+
+#include "views/forms/mediators/FormEndMediator.h"
+
+class AppWindow;
+class DravlinService;
+class RequestObject;
+struct FormPhotos;
+
+/// Asks before completing the form. Of a scan form it shows a summary, and keeps a picture of that as evidence.
+class ConfirmFormMediator : public FormEndMediator {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString formName MEMBER _formName CONSTANT)
+    Q_PROPERTY(bool isScanForm MEMBER _isScanForm CONSTANT)
+    Q_PROPERTY(QString planogramName MEMBER _planogramName CONSTANT)
+    Q_PROPERTY(QString storeName MEMBER _storeName CONSTANT)
+    Q_PROPERTY(QString retailerName MEMBER _retailerName CONSTANT)
+    Q_PROPERTY(int scanCount MEMBER _scanCount CONSTANT)
+public:
+    ConfirmFormMediator(MediatorContext& context, DatabaseConnection& connection, SelectedFormModel& forms,
+                        SelectedScheduleModel& schedules, const FormPhotos& photos, const AppWindow& window,
+                        const DravlinService& service)
+        : FormEndMediator(context, connection, forms, schedules), _photos(photos), _window(window), _service(service) {}
+
+    Q_INVOKABLE void confirm();
+
+protected:
+    void setViewOnce() override;
+
+private:
+    [[nodiscard]] bool _saveScreenPicture() const;
+    RequestObject _logEntryOf(const FormVO& form) const;
+
+    const FormPhotos& _photos;
+    const AppWindow& _window;
+    const DravlinService& _service;
+
+    QString _formName;
+    bool _isScanForm = false;
+    QString _planogramName;
+    QString _storeName;
+    QString _retailerName;
+    int _scanCount = 0;
+};

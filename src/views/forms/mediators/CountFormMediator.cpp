@@ -1,0 +1,89 @@
+#include "views/forms/mediators/CountFormMediator.h"
+
+#include "vos/FormItemVO.h"
+
+namespace {
+
+/// The portal takes a ticked item as one of which none are left.
+constexpr int TICKED = 0;
+
+bool isCounted(const FormItemVO& item) {
+    return item.count > FormItemVO::NO_COUNT;
+}
+
+QString countTextOf(const FormItemVO& item) {
+    return isCounted(item) ? "Count: " + QString::number(item.count) : QString();
+}
+
+} // namespace
+
+CountFormMediator::CountFormMediator(FormContext& context) : ItemFormMediator(context) {
+    connect(_counts, &ChoiceModel::picked, this, &CountFormMediator::_setCount);
+}
+
+void CountFormMediator::setViewOnce() {
+    ItemFormMediator::setViewOnce();
+    _countedItems = std::ranges::count_if(items(), [](const FormItemPtr& item) { return isCounted(*item); });
+}
+
+bool CountFormMediator::hasRange() const {
+    const FormItemPtr item = _selectedItem();
+    return item && item->orderRange;
+}
+
+bool CountFormMediator::ticked() const {
+    const FormItemPtr item = _selectedItem();
+    return item && item->count == TICKED;
+}
+
+QString CountFormMediator::countText() const {
+    const FormItemPtr item = _selectedItem();
+    return item ? countTextOf(*item) : QString();
+}
+
+void CountFormMediator::choose(int row) {
+    const FormItemPtr item = items().value(row);
+    if (!item)
+        return;
+
+    const IntRange range = item->orderRange.value_or(IntRange());
+    _counts->setRange(range);
+    if (isCounted(*item))
+        _counts->setCurrent(item->count);
+    else
+        _counts->setCurrent(preselectsFirst() ? std::optional(range.min) : std::nullopt);
+    rows->select(row);
+    emit changed();
+}
+
+void CountFormMediator::next() {
+    const int following = rows->selectedIndex() + 1;
+    choose(following < items().size() ? following : 0);
+}
+
+void CountFormMediator::tick(bool ticked) {
+    _setCount(ticked ? TICKED : FormItemVO::NO_COUNT);
+}
+
+ListRow CountFormMediator::describe(int row) const {
+    const FormItemVO& item = *items()[row];
+    return {.label = item.itemDescription, .message = _messageFunction(item), .icon = {}, .decorator = "updown"};
+}
+
+QString CountFormMediator::_messageFunction(const FormItemVO& item) const {
+    if (showsCategory())
+        return item.popCategoryDescription + '\n' + countTextOf(item);
+    return isCounted(item) ? countTextOf(item) : "No Count Provided";
+}
+
+void CountFormMediator::_setCount(int count) {
+    const FormItemPtr item = _selectedItem();
+    if (!item)
+        return;
+
+    _countedItems -= int(isCounted(*item));
+    item->count = count;
+    _countedItems += int(isCounted(*item));
+    rows->refresh(rows->selectedIndex());
+    emit changed();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "views/components/ChoiceModel.h"
+#include "views/forms/mediators/ItemFormMediator.h"
+
+/// A form that takes a number for each item. The counts live on the items until the form is confirmed or skipped.
+class CountFormMediator : public ItemFormMediator {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(ChoiceModel* counts MEMBER _counts CONSTANT)
+    // Of the chosen item. One without a range of counts is ticked instead.
+    Q_PROPERTY(bool hasRange READ hasRange NOTIFY changed)
+    Q_PROPERTY(bool ticked READ ticked NOTIFY changed)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed)
+public:
+    explicit CountFormMediator(FormContext& context);
+
+    bool canAccept() const override { return _countedItems > 0; }
+    bool hasRange() const;
+    bool ticked() const;
+    QString countText() const;
+
+    void choose(int row) override;
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void tick(bool ticked);
+
+protected:
+    void setViewOnce() override;
+    ListRow describe(int row) const override;
+
+    /// Whether a row names the item's category above its count.
+    virtual bool showsCategory() const { return false; }
+    /// Whether the picker of an item without a count opens on its first value.
+    virtual bool preselectsFirst() const { return true; }
+
+private:
+    QString _messageFunction(const FormItemVO& item) const;
+    FormItemPtr _selectedItem() const { return items().value(rows->selectedIndex()); }
+    void _setCount(int count);
+
+    ChoiceModel* _counts = new ChoiceModel(this);
+    qsizetype _countedItems = 0;
+};

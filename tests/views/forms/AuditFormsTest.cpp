@@ -1,0 +1,79 @@
+#include "FormScreenTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AuditFormsTest : public FormScreenTest {
+protected:
+    QStringList marks() { return textsOf("row", "decoratorName"); }
+    QStringList answers() { return sql("SELECT label FROM answers ORDER BY id"); }
+};
+
+TEST_F(AuditFormsTest, AUpcAuditNeedsEveryItemAndKeepsOneSetForEach) {
+    launchOn(FormVO::UPC_LABEL);
+    EXPECT_FALSE(isShown("skipButton"));
+    auditItem("Chicken", {"Yes", "18.99"});
+    EXPECT_EQ(chosenLabel(), "Waggleton Chicken & Rice 15 lb");
+    findByBarcode("471230010624", "UPC-A");
+    EXPECT_EQ(title(), "Upc Part 2");
+    EXPECT_EQ(textOf("itemLabel"), "Purrington Salmon Pâté 3 oz");
+    answerAudit({"No", "1.25"});
+    EXPECT_THAT(marks(), ElementsAre("accept", "x", "accept"));
+    EXPECT_FALSE(isEnabled("acceptButton"));
+
+    // A second pass starts from the stored answers.
+    tapText("Chicken");
+    tapText("No");
+    tap("nextButton");
+    tap("endButton");
+    EXPECT_THAT(answers(), ElementsAre("No", "18.99", "No", "1.25"));
+
+    launchOn(FormVO::UPC_LABEL);
+    auditItem("Lamb", {"Yes", "7.49"});
+    confirmForm();
+    EXPECT_TRUE(formOf(FormVO::UPC_LABEL)->complete);
+}
+
+TEST_F(AuditFormsTest, AnMupcAuditNeedsOneItemAndAddsASetWithEachFinishedPass) {
+    launchOn(FormVO::MUPC_LABEL);
+    tapText("Biscuits");
+    PlanogramPages(*this).answer("Checkout");
+    tap("homeButton");
+    EXPECT_THAT(answers(), IsEmpty());
+    EXPECT_FALSE(isEnabled("acceptButton"));
+
+    auditItem("Biscuits", {"Endcap", "3"});
+    auditItem("Biscuits", {"Home shelf", "5"});
+    EXPECT_THAT(answers(), ElementsAre("Endcap", "3", "Home shelf", "5"));
+    EXPECT_EQ(sql("SELECT DISTINCT session FROM answers").size(), 2);
+    EXPECT_TRUE(isEnabled("acceptButton"));
+
+    tap("homeButton");
+    EXPECT_THAT(get<ApplicationStateModel>().viewStack(), ElementsAre("Planogram"));
+}
+
+TEST_F(AuditFormsTest, APassThatCannotBeStoredStaysOpenAndMarksNothing) {
+    launchOn(FormVO::MUPC_LABEL);
+    {
+        const auto fault = failWritesTo("forms");
+        auditItem("Biscuits", {"Endcap", "3"});
+    }
+    EXPECT_EQ(textOf("errorLabel"), "The answers could not be stored on this device. Please try again.");
+    EXPECT_FALSE(formOf(FormVO::MUPC_LABEL)->formItems[0]->questionsComplete);
+    EXPECT_THAT(answers(), IsEmpty());
+
+    // Nor is it lost while another screen covers it.
+    openScreen(ViewTitles::CHECKLIST_VIEW);
+    tap("homeButton");
+    tap("endButton");
+    EXPECT_THAT(answers(), ElementsAre("Endcap", "3"));
+    EXPECT_THAT(marks(), ElementsAre("accept", "x"));
+}
+
+TEST_F(AuditFormsTest, AnItemWhoseAnswersCannotBeReadIsNotOpened) {
+    launchOn(FormVO::UPC_LABEL);
+    const auto fault = DatabaseFault::missingTable(get<DatabaseConnection>(), "answers");
+    tapText("Chicken");
+    EXPECT_EQ(title(), FormVO::UPC_LABEL);
+    EXPECT_TRUE(textOf("errorText").contains("could not be read"));
+}

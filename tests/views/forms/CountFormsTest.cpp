@@ -1,0 +1,153 @@
+#include "FormScreenTest.h"
+#include "views/renderers/LazyRowModel.h"
+
+using CountFormsTest = FormScreenTest;
+using testing::ElementsAre;
+
+TEST_F(CountFormsTest, EachFormShowsItsCountsAndOffersAcceptInItsOwnWay) {
+    const struct {
+        QString type, item, blank, counted;
+        int preselectedRow;
+        bool acceptedBlank;
+    } cases[] = {
+        {FormVO::ORDERS_LABEL, "Biscuits", "No Count Provided", "Count: 0", -1, false},
+        {FormVO::INVENTORY_LABEL, "Biscuits", "Dog Treats\nCount: 0", "Dog Treats\nCount: 0", 0, true},
+        {FormVO::OUT_OF_STOCK_LABEL, "Dental", "No Count Provided", "Count: 0", 0, false},
+        {FormVO::RETURNS_LABEL, "Biscuits", "Dog Treats\n", "Dog Treats\nCount: 0", 0, false},
+    };
+    launchOnPlanogram();
+    for (const auto& form : cases) {
+        SCOPED_TRACE(form.type.toStdString());
+        jumpToForm(form.type);
+        EXPECT_FALSE(isShown("spinnerContainer"));
+
+        tapText(form.item);
+        const auto message = [&] { return textsOf("messageDisplay")[item("list")->property("selectedIndex").toInt()]; };
+        EXPECT_EQ(message(), form.blank);
+        EXPECT_EQ(item("calloutButton")->property("choices").value<QObject*>()->property("currentRow").toInt(),
+                  form.preselectedRow);
+        EXPECT_EQ(isEnabled("acceptButton"), form.acceptedBlank);
+
+        pickCount(0);
+        EXPECT_EQ(message(), form.counted);
+        EXPECT_FALSE(isShown("spinnerList"));
+        EXPECT_TRUE(isEnabled("acceptButton"));
+    }
+}
+
+TEST_F(CountFormsTest, NextWrapsAndCountsOutlastTheScreenUnstored) {
+    launchOn(FormVO::RETURNS_LABEL);
+    tap("nextButton");
+    pickCount(3);
+    tap("nextButton");
+    tap("nextButton");
+    pickCount(12);
+    tap("nextButton");
+    EXPECT_EQ(chosenLabel(), "Waggleton Peanut Biscuits 24 oz");
+    EXPECT_EQ(textOf("calloutButton"), "Count: 3");
+    device.lifeCycle.leaveAndReturn();
+
+    tap("acceptButton");
+    tap("noButton");
+    EXPECT_FALSE(isShown("spinnerContainer"));
+    EXPECT_TRUE(isEnabled("acceptButton"));
+    tap("homeButton");
+    EXPECT_EQ(title(), "Planogram");
+    jumpToForm(FormVO::RETURNS_LABEL);
+    EXPECT_THAT(textsOf("messageDisplay"), ElementsAre("Dog Treats\nCount: 3", "Dog Treats\n", "Cat Food\nCount: 12"));
+    EXPECT_THAT(sql("SELECT count FROM formitems"), testing::IsEmpty());
+}
+
+TEST_F(CountFormsTest, AnOutOfStockItemWithoutARangeIsTicked) {
+    launchOn(FormVO::OUT_OF_STOCK_LABEL);
+    toggleOutOfStock("Chicken");
+    EXPECT_FALSE(isShown("calloutButton"));
+    EXPECT_EQ(textOf("messageDisplay"), "Count: 0");
+    EXPECT_TRUE(isEnabled("acceptButton"));
+
+    tap("nextButton");
+    EXPECT_FALSE(item("outOfStockCheckbox")->property("checked").toBool());
+    toggleOutOfStock("Chicken");
+    EXPECT_EQ(textOf("messageDisplay"), "No Count Provided");
+    EXPECT_FALSE(isEnabled("acceptButton"));
+}
+
+TEST_F(CountFormsTest, APictureOfABarcodeChoosesItsItem) {
+    launchOn(FormVO::ORDERS_LABEL);
+    findByBarcode("471230010495", "UPC-A");
+    EXPECT_EQ(chosenLabel(), "Waggleton Dental Sticks 18 ct");
+    EXPECT_FALSE(isShown("scannerDoneButton"));
+    EXPECT_FALSE(isShown("spinnerList"));
+    EXPECT_THAT(device.vibrator.vibrations, ElementsAre(std::chrono::milliseconds(400)));
+    pickCount(4);
+    EXPECT_EQ(formOf(FormVO::ORDERS_LABEL)->formItems[3]->count, 4);
+
+    // Only the returns form reads every kind of barcode.
+    jumpToForm(FormVO::RETURNS_LABEL);
+    findByBarcode("471230010624", "QRCode");
+    EXPECT_EQ(chosenLabel(), "Purrington Salmon Pâté 3 oz");
+}
+
+TEST_F(CountFormsTest, ABarcodeThatHoldsNoUpcOrSeveralSaysSo) {
+    launchOn(FormVO::INVENTORY_LABEL);
+    const QList<FormItemPtr> items = formOf(FormVO::INVENTORY_LABEL)->formItems;
+    items[0]->upc = "";
+    items[1]->upc = "0010365";
+    const QString advice = ". Please try again or just select your item directly.";
+
+    findByBarcode("47123001049");
+    EXPECT_EQ(textOf("errorText"), "No UPC was found for 47123001049" + advice);
+    findByBarcode("471230010365");
+    EXPECT_EQ(textOf("errorText"), "Multiple UPCs were found for 471230010365" + advice);
+    EXPECT_EQ(chosenLabel(), "");
+
+    findByBarcode("04712300104959");
+    EXPECT_EQ(chosenLabel(), "Waggleton Dental Sticks 18 ct");
+    tap("closeErrorButton");
+    EXPECT_FALSE(isShown("errorContainer"));
+}
+
+TEST_F(CountFormsTest, OfFiveThousandItemsOnlyThoseInViewAreBuilt) {
+    launchOnPlanogram(portal.addVisit({.forms = {"pf"}, .items = 5000}).name);
+    jumpToForm(FormVO::ORDERS_LABEL);
+    const FormItemPtr last = formOf(FormVO::ORDERS_LABEL)->formItems.at(4999);
+    findByBarcode(portal::generatedUpc(5000), "UPC-A");
+    EXPECT_EQ(chosenLabel(), last->itemDescription);
+    pickCount(2);
+    EXPECT_EQ(last->count, 2);
+    tap("nextButton");
+    EXPECT_EQ(chosenLabel(), formOf(FormVO::ORDERS_LABEL)->formItems[0]->itemDescription);
+    EXPECT_LT(findAll("row").size(), 40);
+}
+
+TEST(LazyRowModelTest, DescribesOnlyTheRowsThatAreAskedFor) {
+    QList<int> described;
+    LazyRowModel rows(nullptr, [&](int row) {
+        described << row;
+        return ListRow();
+    });
+    rows.insert(0, 5000);
+    rows.select(7);
+    rows.insert(0);
+    rows.refresh(9);
+    rows.data(rows.index(5000), Qt::UserRole);
+    EXPECT_THAT(described, ElementsAre(5000));
+    EXPECT_EQ(rows.selectedIndex(), 8);
+}
+
+TEST_F(CountFormsTest, EveryFormScreenIsSafeWithNothingSelectedAndNoCamera) {
+    device.camera.supported = false;
+    launch();
+    for (const QString type : FormVO::FORM_LABELS) {
+        openScreen(type);
+        EXPECT_EQ(isShown("missingFormItems"), type != FormVO::SCAN_SCREEN_LABEL);
+        EXPECT_FALSE(isShown("barcodeButton") || isShown("skipButton"));
+        EXPECT_FALSE(isShown("acceptButton") && isEnabled("acceptButton"));
+    }
+    openScreen(ViewTitles::UPC_PART_2_VIEW);
+    EXPECT_FALSE(isEnabled("endButton"));
+    openScreen(ViewTitles::SKIP_VIEW);
+    EXPECT_FALSE(isEnabled("acceptButton"));
+    openScreen(ViewTitles::CONFIRM_FORM_VIEW);
+    EXPECT_FALSE(isEnabled("yesButton"));
+}

@@ -35,8 +35,10 @@ void UserModel::loginUser(const QString& email, const QString& password, bool re
 
 void UserModel::loginComplete(const UserPtr& user, const QString& message) {
     _setLoading(false);
-    if (user)
+    if (user) {
         _lastRep = idsOf(*user);
+        loginHold.reset();
+    }
     setUserToPersistence(_rememberMe ? user : nullptr);
     setSelectedUser(user);
     _bus.dispatch(user ? ModelUpdateEvent::LOGIN_COMPLETE : ModelUpdateEvent::LOGIN_FAILED, message);

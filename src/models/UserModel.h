@@ -5,6 +5,12 @@
 
 class ProtectedStore;
 
+struct LoginEntries {
+    QString email;
+    QString password;
+    bool rememberMe = false;
+};
+
 /// The rep, from whom every request takes its ids.
 class UserModel : private QObject {
 public:
@@ -18,6 +24,8 @@ public:
 
     /// Where the portal last said that the app can be downloaded.
     QString UPDATE_URL;
+    /// What was typed on a login screen that another screen covered. A successful sign-in drops it.
+    std::optional<LoginEntries> loginHold;
 
     /// None until one is remembered or signs in, and after a failed sign-in.
     UserPtr selectedUser() const { return _selectedUser; }

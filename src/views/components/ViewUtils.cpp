@@ -39,3 +39,7 @@ bool ViewUtils::openDocument(const QString& path, LinkOpener& links) {
     return links.open(QUrl("intent://" + QUrl::toPercentEncoding(path, "/") +
                            "#Intent;scheme=file;action=android.intent.action.VIEW;type=" + type + ";end"));
 }
+
+QString ViewUtils::openLink(const QUrl& link, LinkOpener& links) {
+    return links.open(link) ? QString() : "No app on this device can open this link.";
+}

@@ -19,4 +19,7 @@ public:
 
     /// Hands a local file to Android's viewer. Returns whether anything took it.
     static bool openDocument(const QString& path, LinkOpener& links);
+
+    /// Hands a link to the device's browser or mail app. Gives the text to show when nothing took it.
+    [[nodiscard]] static QString openLink(const QUrl& link, LinkOpener& links);
 };

@@ -1,0 +1,86 @@
+#include "views/general/mediators/LoginMediator.h"
+
+#include "events/ModelUpdateEvent.h"
+#include "platform/DeviceInfo.h"
+#include "utils/ServiceConfigUtil.h"
+#include "views/components/ViewUtils.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+/// Only catches slips of the finger; the portal judges the address.
+QString emailValidator(const QString& email) {
+    static const QRegularExpression address(R"(^[^\s@]+@[^\s@.]+(\.[^\s@.]+)+$)");
+    if (email.isEmpty())
+        return "Email: Enter your e-mail address.\n";
+    return address.match(email).hasMatch() ? QString() : "Email: This is not an e-mail address.\n";
+}
+
+QString passwordValidator(const QString& password) {
+    return password.isEmpty() ? "Password: Enter your password.\n" : QString();
+}
+
+} // namespace
+
+LoginMediator::LoginMediator(MediatorContext& context, UserModel& userModel, const DeviceInfo& device,
+                             const ServiceConfigUtil& config, LinkOpener& links)
+    : ViewMediatorBase(context), _userModel(userModel), _device(device), _config(config), _links(links) {}
+
+void LoginMediator::submit() {
+    if (!isEditable())
+        return;
+    _errorText = emailValidator(_entries.email) + passwordValidator(_entries.password);
+    if (_errorText.isEmpty())
+        _userModel.loginUser(_entries.email, _entries.password, _entries.rememberMe);
+    emit changed();
+}
+
+void LoginMediator::openPasswordRecovery() {
+    _open(_config.FORGOT_PASSWORD_ENDPOINT);
+}
+
+void LoginMediator::openPrivacyPolicy() {
+    _open(_config.PRIVACY_POLICY_ENDPOINT);
+}
+
+void LoginMediator::openDownload() {
+    _open(_userModel.UPDATE_URL);
+}
+
+void LoginMediator::onRegister() {
+    ViewMediatorBase::onRegister();
+    listen(ModelUpdateEvent::SELECTED_USER_LOADING_CHANGE);
+    listen(ModelUpdateEvent::LOGIN_COMPLETE, [this] { _signedIn = true; });
+    listen(ModelUpdateEvent::LOGIN_FAILED, &LoginMediator::_onLogin_failedHandler);
+}
+
+void LoginMediator::onRemove() {
+    if (!_signedIn)
+        _userModel.loginHold = _entries;
+}
+
+void LoginMediator::setViewOnce() {
+    _entries = _firstEntries();
+    if (_device.freeSpace() < LOW_STORAGE_BYTES)
+        _errorText = "You device currently has less than 50mb. You may run into issues saving photos.";
+}
+
+LoginEntries LoginMediator::_firstEntries() const {
+    if (_userModel.loginHold)
+        return *_userModel.loginHold;
+    const UserVO user = _userModel.sender();
+    return _userModel.isRemembered() ? LoginEntries{user.email, user.password, true} : LoginEntries{user.email};
+}
+
+void LoginMediator::_open(const QString& address) {
+    if (const QString failure = ViewUtils::openLink(QUrl(address), _links); !failure.isEmpty()) {
+        _errorText = failure;
+        emit changed();
+    }
+}
+
+void LoginMediator::_onLogin_failedHandler(const QString& text) {
+    _errorText = text;
+    _outOfDate = text == UserModel::BAD_VERSION_ERROR;
+}

@@ -1,0 +1,169 @@
+#include "models/ApplicationStateModel.h"
+#include "models/UserModel.h"
+#include "support/WebSteps.h"
+#include "support/pages/EntryPages.h"
+#include "utils/ServiceConfigUtil.h"
+#include "vos/ViewTitles.h"
+
+namespace {
+
+constexpr auto LOGIN = ServiceConfigUtil::ACTION_LOGIN;
+constexpr auto ACCEPT = ServiceConfigUtil::ACTION_UPDATE_MOBILE_TERMS_AND_CONDITIONS;
+
+class LoginTest : public ScreenTest {
+protected:
+    /// The e-mail address, the password and whether the box is ticked.
+    QStringList entries() {
+        return {textOf("emailInput"), textOf("passwordInput"), textsOf("rememberMeCheckbox", "checked").first()};
+    }
+
+    void returnToLogin() {
+        get<ApplicationStateModel>().popAll(ViewTitles::LOGIN_VIEW);
+        waitForView("LoginView");
+    }
+
+    EntryPages pages{*this};
+    const portal::Rep rep = portal.demoRep();
+};
+
+using TermsTest = LoginTest;
+
+} // namespace
+
+TEST_F(LoginTest, FailedChecksAreListedInPlaceOfTheStorageWarningAndSendNothing) {
+    device.info.freeBytes = 50'000'000;
+    launch();
+    EXPECT_FALSE(isShown("errorLabel"));
+    EXPECT_EQ(textOf("versionLabel"), "1.0.0");
+
+    --device.info.freeBytes;
+    launch();
+    EXPECT_EQ(textOf("errorLabel"), "You device currently has less than 50mb. You may run into issues saving photos.");
+
+    tap("submitButton");
+    EXPECT_EQ(textOf("errorLabel"), "Email: Enter your e-mail address.\nPassword: Enter your password.");
+    pages.submitLogin("dana@example", "secret");
+    EXPECT_EQ(textOf("errorLabel"), "Email: This is not an e-mail address.");
+    EXPECT_FALSE(get<UserModel>().selectedUser());
+}
+
+TEST_F(LoginTest, EnterMovesOnAndSignsInOnceWithTheFormLocked) {
+    launch();
+    portal.hold(LOGIN);
+    type("emailInput", rep.email + ' ');
+    press(Qt::Key_Return);
+    typeKeys(rep.password);
+    EXPECT_FALSE(item("passwordInput")->property("displayText").toString().contains(rep.password));
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+
+    waitFor("the request", [&] { return portal.heldCount() == 1; });
+    EXPECT_TRUE(isShown("busyIndicator"));
+    for (const char* name : {"emailInput", "passwordInput", "rememberMeCheckbox", "submitButton"})
+        EXPECT_FALSE(isEnabled(name)) << name;
+
+    portal.release();
+    waitForView("MobileTermsAndConditionsView");
+    EXPECT_EQ(portal.requests(LOGIN).size(), 1);
+}
+
+TEST_F(LoginTest, AWrongPasswordAnOldVersionAndAStoppedPortalEachSaySoAndLeaveTheScreenUsable) {
+    launch();
+    pages.submitLogin(rep.email, "wrong");
+    const QString refusal = textOf("errorLabel");
+    EXPECT_TRUE(portal.last(LOGIN).reply.contains(refusal.toUtf8())) << refusal.toStdString();
+
+    portal.setAppVersion("2.0.0");
+    pages.submitLogin(rep.email, rep.password);
+    EXPECT_EQ(textOf("errorLabel"), UserModel::BAD_VERSION_ERROR);
+    EXPECT_FALSE(isShown("submitButton"));
+    tap("downloadButton");
+    EXPECT_THAT(device.links.opened, ElementsAre(QUrl(portal.baseUrl() + "app.html")));
+
+    portal.stop();
+    tap("passwordInput");
+    press(Qt::Key_Return);
+    item("submitButton");
+    EXPECT_THAT(textOf("errorLabel"), testing::Not(testing::AnyOf(refusal, QString(UserModel::BAD_VERSION_ERROR))));
+    EXPECT_FALSE(isShown("downloadButton"));
+
+    portal.setAppVersion("1.0.0");
+    ASSERT_TRUE(portal.start());
+    tap("submitButton");
+    waitForView("MobileTermsAndConditionsView");
+}
+
+TEST_F(LoginTest, ThePasswordIsOfferedOnlyToARepWhoAskedToBeRemembered) {
+    launch();
+    pages.signIn(rep, true);
+    launch();
+    EXPECT_THAT(entries(), ElementsAre(rep.email, rep.password, "true"));
+
+    tap("rememberMeCheckbox");
+    tap("submitButton");
+    waitForView("MainMenuView");
+    returnToLogin();
+    EXPECT_THAT(entries(), ElementsAre(rep.email, "", "false"));
+    launch();
+    EXPECT_THAT(entries(), ElementsAre("", "", "false"));
+}
+
+TEST_F(LoginTest, WhatWasTypedOutlastsACoveringScreenButNotTheSignIn) {
+    launch();
+    type("emailInput", rep.email);
+    type("passwordInput", rep.password);
+    device.lifeCycle.leaveAndReturn();
+    device.location.muted = true;
+    openScreen(ViewTitles::TURN_ON_GEOLOCATION);
+    tap("ignoreButton");
+    EXPECT_THAT(entries(), ElementsAre(rep.email, rep.password, "false"));
+
+    tap("submitButton");
+    waitForView("MobileTermsAndConditionsView");
+    returnToLogin();
+    EXPECT_EQ(textOf("passwordInput"), "");
+}
+
+TEST_F(LoginTest, TheLinksOpenInTheBrowser) {
+    launch();
+    tap("forgotPasswordLabel");
+    device.links.works = false;
+    tap("privacyLabel");
+
+    const auto& config = get<ServiceConfigUtil>();
+    EXPECT_THAT(device.links.opened,
+                ElementsAre(QUrl(config.FORGOT_PASSWORD_ENDPOINT), QUrl(config.PRIVACY_POLICY_ENDPOINT)));
+    EXPECT_EQ(textOf("errorLabel"), "No app on this device can open this link.");
+}
+
+TEST_F(TermsTest, TheyCannotBeAcceptedUnseen) {
+    launch();
+    portal.fail(ServiceConfigUtil::HTML_MOBILE_TERMS, portal::Fault::Http500);
+    pages.submitLogin(rep.email, rep.password);
+    item("reloadButton");
+    EXPECT_FALSE(isEnabled("acceptButton"));
+
+    tap("reloadButton");
+    EXPECT_TRUE(pageText(item("viewport")).contains("terms", Qt::CaseInsensitive));
+    EXPECT_TRUE(isEnabled("acceptButton"));
+}
+
+TEST_F(TermsTest, OnlyARecordedAcceptanceLeadsToTheMenu) {
+    launch();
+    pages.submitLogin(rep.email, rep.password);
+
+    portal.fail(ACCEPT, portal::Fault::ErrorReply);
+    tap("acceptButton");
+    EXPECT_EQ(textOf("errorLabel"), "The portal is closed for maintenance.");
+
+    get<UserModel>().acceptMobileTermsAndConditionsComplete(false);
+    EXPECT_EQ(textOf("errorLabel"), "Your acceptance was not recorded. Please try again.");
+
+    portal.hold(ACCEPT);
+    tap("acceptButton");
+    waitFor("the request", [&] { return portal.heldCount() == 1; });
+    EXPECT_FALSE(isShown("errorLabel"));
+    EXPECT_FALSE(isEnabled("acceptButton"));
+    portal.release();
+    waitForView("MainMenuView");
+}

@@ -1,0 +1,93 @@
+#include "models/ApplicationStateModel.h"
+#include "services/local/ErrorsDatabase.h"
+#include "support/WebSteps.h"
+#include "support/pages/EntryPages.h"
+#include "utils/ServiceConfigUtil.h"
+#include "vos/ScheduleVO.h"
+#include "vos/ViewTitles.h"
+
+namespace {
+
+class MainMenuTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        settings.manualUrl = "https://documents.example/manual";
+        settings.externalLinkFragments = {"documents.example", ""};
+        launch();
+        signIn();
+        waitForView("MainMenuView");
+    }
+
+    EntryPages pages{*this};
+};
+
+using PortalPageTest = MainMenuTest;
+
+} // namespace
+
+TEST_F(MainMenuTest, EachPageOpensUnderItsTitleAndHomeLeadsBack) {
+    const std::pair<QString, QString> rows[]{
+        {"Future Schedules", "futureSchedule"},
+        {"Certification", "certification"},
+        {"Payroll", "payroll"},
+        {"Profile", "profile"},
+        {"Notifications", "notifications"},
+        {"Training", "training"},
+        {"Forms", "forms"},
+        {"Contacts", "contacts"},
+        {"External", "external"},
+    };
+    for (const auto& row : rows) {
+        pages.openFromMenu(row.first);
+        EXPECT_EQ(textOf("titleDisplay"), row.first);
+        waitFor(row.second, [&] { return portal.accepted(row.second).size() == 1 && !isShown("busyIndicator"); });
+        tap("homeButton");
+        EXPECT_THAT(get<ApplicationStateModel>().viewStack(), ElementsAre("Main Menu"));
+    }
+}
+
+TEST_F(MainMenuTest, TheManualOpensInTheBrowserAtEveryTap) {
+    pages.openFromMenu("Merchandiser Manual");
+    pages.openFromMenu("Merchandiser Manual");
+    EXPECT_THAT(device.links.opened, ElementsAre(QUrl(settings.manualUrl), QUrl(settings.manualUrl)));
+}
+
+TEST_F(MainMenuTest, StoredErrorsAreSentWhenTheMenuComesUp) {
+    ErrorTO error;
+    error.errorType = "error";
+    ASSERT_TRUE(get<ErrorsDatabase>().create(error));
+    pages.openFromMenu("Clear Data");
+    tap("noButton");
+    waitFor("the report", [&] { return portal.requests(ServiceConfigUtil::ACTION_SET_ERROR).size() == 1; });
+}
+
+TEST_F(PortalPageTest, OutsideLinksAndPdfsGoToTheBrowserAndOthersStay) {
+    const QString photos = portal.baseUrl() + "vexo_portal/imagemanage/qvphotoload1.htx?store=4";
+    const QList<QUrl> outside{QUrl("mailto:office@dravlin.example"), QUrl(photos), QUrl("https://documents.example/7"),
+                              QUrl(portal.baseUrl() + "Guide.PdF")};
+    pages.openFromMenu("Contacts");
+    QQuickItem* pane = item("viewport");
+    const auto follow = [&](const QUrl& link) {
+        runInPage(pane, QString("document.querySelector('li a').href = '%1'").arg(link.toString()));
+        tapLink(pane, "Priya Raman");
+    };
+
+    for (const QUrl& link : outside) {
+        follow(link);
+        waitFor(link.toString(), [&] { return device.links.opened.contains(link) && !isShown("busyIndicator"); });
+    }
+    follow(QUrl(portal.baseUrl() + "privacy.html?from=guide.pdf&page=2"));
+    waitFor("the next page", [&] { return portal.last().path == "/privacy.html"; });
+    EXPECT_EQ(device.links.opened, outside);
+}
+
+TEST_F(PortalPageTest, AsATabItHasNoActionBarAndNamesTheSelectedVisit) {
+    const SchedulePtr visit = selectVisit("online");
+    openScreen(ViewTitles::ANNOUCEMENTS_VIEW, WebViewData{"", ServiceConfigUtil::HTML_WORKORDERS, false});
+    EXPECT_TRUE(pageText(item("viewport")).contains(visit->projectName));
+    EXPECT_FALSE(isShown("homeButton"));
+
+    device.lifeCycle.leaveAndReturn();
+    pageText(item("viewport"));
+    EXPECT_EQ(portal.requests(ServiceConfigUtil::HTML_WORKORDERS).size(), 1);
+}

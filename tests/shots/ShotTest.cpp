@@ -1,6 +1,7 @@
 #include "shots/ShotTest.h"
 
 #include "shots/LayoutCheck.h"
+#include "support/WebSteps.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +20,8 @@ void ShotTest::shot(const QString& name) {
             ADD_FAILURE() << qPrintable(file) << ": " << qPrintable(fault);
         if (folder.isEmpty())
             continue;
+        if (isShown("webSurface"))
+            waitUntilDrawn(item("viewport"));
         const QFileInfo picture(folder + '/' + file + ".png");
         EXPECT_TRUE(QDir().mkpath(picture.path()) && window()->grabWindow().save(picture.filePath()));
     }

@@ -28,6 +28,25 @@ QString pageText(QQuickItem* pane) {
     return runInPage(pane, "document.body.innerText").toString();
 }
 
+void waitUntilDrawn(QQuickItem* pane) {
+    // A frame reaches the window a few frames after the page has begun it.
+    runInPage(pane, QString(R"({
+        window.framesAtSize = 0;
+        const count = () => {
+            if (innerWidth !== %1 || ++window.framesAtSize < 8)
+                requestAnimationFrame(count);
+        };
+        count();
+    })")
+                        .arg(qRound(pane->width())));
+    const auto isDrawn = [pane] {
+        pane->window()->grabWindow();
+        return runInPage(pane, "window.framesAtSize").toInt() >= 8;
+    };
+    if (!waitUntil(isDrawn))
+        throw std::runtime_error("The page was not drawn");
+}
+
 void tapLink(QQuickItem* pane, const QString& text) {
     // A page drops taps until it has drawn, so the place is only told two frames after the link is in view.
     runInPage(pane, QString(R"({

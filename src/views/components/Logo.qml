@@ -6,6 +6,7 @@ Item {
     id: root
 
     readonly property real unit: Math.min(width, height) / 360
+    readonly property bool playing: entrance.running
 
     function play() {
         entrance.restart();

@@ -11,6 +11,7 @@ FocusScope {
     property bool logoVisible
     property bool actionBarVisible: true
     property bool homeVisible: true
+    property bool homeEnabled: true
     // Whether the home button leads to the main menu and not just back.
     property bool homeIsMenu
     property bool errorButtonVisible: true
@@ -54,6 +55,7 @@ FocusScope {
         navigationContent: ActionBarButton {
             objectName: "homeButton"
             visible: root.homeVisible
+            enabled: root.homeEnabled
             text: root.homeIsMenu ? "Main menu" : "Back"
             iconName: root.homeIsMenu ? "home" : "arrow_back"
             onClicked: root.host.homeClicked()

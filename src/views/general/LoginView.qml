@@ -38,6 +38,7 @@ ScreenFrame {
         Logo {
             id: logo
 
+            objectName: "logo"
             anchors.centerIn: parent
             width: height
             height: parent.height * 1.25
@@ -48,7 +49,7 @@ ScreenFrame {
                 logo.play();
             }
 
-            target: root.mediator
+            target: root.mediator as QtObject
         }
     }
 

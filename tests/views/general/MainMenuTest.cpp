@@ -77,7 +77,7 @@ TEST_F(PortalPageTest, OutsideLinksAndPdfsGoToTheBrowserAndOthersStay) {
         waitFor(link.toString(), [&] { return device.links.opened.contains(link) && !isShown("busyIndicator"); });
     }
     follow(QUrl(portal.baseUrl() + "privacy.html?from=guide.pdf&page=2"));
-    waitFor("the next page", [&] { return portal.last().path == "/privacy.html"; });
+    waitFor("the next page", [&] { return runInPage(pane, "location.pathname") == "/privacy.html"; });
     EXPECT_EQ(device.links.opened, outside);
 }
 

@@ -66,6 +66,7 @@ void DravlinContext::_viewMediatorMaps() {
     ScreenMap screens(*this);
     mapFormScreens(screens);
     mapGeneralScreens(screens);
+    mapSummaryScreens(screens);
     mapWorkorderScreens(screens);
     mapSignoffScreens(screens);
 

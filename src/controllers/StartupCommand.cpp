@@ -14,15 +14,10 @@ const QStringList ANDROID_PERMISSIONS{
     "android.permission.ACCESS_COARSE_LOCATION",
 };
 
-bool isAndroid(const QString& os) {
-    const QString name = os.toLower();
-    return name.contains("android") || name.contains("cyanogenmod") || name.contains("linux");
-}
-
 } // namespace
 
 void StartupCommand::execute() const {
-    if (isAndroid(device.os()) && permissions.isSupported())
+    if (device.isAndroidLike() && permissions.isSupported())
         _checkAuthorizationStatus();
     else
         _isReady();

@@ -7,6 +7,11 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
+bool DeviceInfo::isAndroidLike() const {
+    const QString name = os().toLower();
+    return name.contains("android") || name.contains("cyanogenmod") || name.contains("linux");
+}
+
 QString SystemDeviceInfo::os() const {
     return QSysInfo::prettyProductName();
 }

@@ -12,6 +12,8 @@ public:
     virtual QString manufacturer() const = 0;
     virtual QString runtimeVersion() const = 0;
     virtual bool isIos() const = 0;
+    /// Going by the name, which takes in any Linux.
+    bool isAndroidLike() const;
 
     /// In device pixels.
     virtual QSize screenResolution() const = 0;

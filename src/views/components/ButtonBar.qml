@@ -12,6 +12,7 @@ Item {
     property var iconNames: []
     property var buttonNames: []
     property int currentIndex: -1
+    property int disabledIndex: -1
     // Whether the selected button is marked as a tab is, and not filled.
     property bool tabs
 
@@ -36,6 +37,8 @@ Item {
             width: Math.round((index + 1) * root.width / root.labels.length) - x
             height: root.height
             text: root.labels[index] || ""
+            enabled: index !== root.disabledIndex
+            Accessible.name: text || "Unavailable"
             Accessible.role: root.tabs ? Accessible.PageTab : Accessible.Button
             Accessible.selected: selected
             onClicked: root.activated(index)

@@ -3,6 +3,7 @@
 #include "platform/LinkOpener.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include <cmath>
 
@@ -14,6 +15,14 @@ QRectF ViewUtils::nudgePopup(const QSizeF& view, const QRectF& button, qreal wid
     }
     const qreal height = std::trunc(button.top() - button.height() - arrowHeight);
     return {x, button.top() - arrowHeight - height, width, height};
+}
+
+QString ViewUtils::numberText(double value, const QString& unit) {
+    return std::isfinite(value) ? QString::number(value, 'f', QLocale::FloatingPointShortest) + unit : QString();
+}
+
+QUrl ViewUtils::contactLink(const QString& scheme, const QString& address) {
+    return {scheme + ':' + QUrl::toPercentEncoding(address, "@+()")};
 }
 
 QString ViewUtils::getMimeTypeByExtension(const QString& extension) {

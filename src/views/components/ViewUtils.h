@@ -14,6 +14,12 @@ public:
     /// The room for a callout: centred across the view, below a button in its upper half and above any other.
     Q_INVOKABLE static QRectF nudgePopup(const QSizeF& view, const QRectF& button, qreal width, qreal arrowHeight);
 
+    /// As many decimals as it has, then the unit. Empty for a number that the portal did not give.
+    static QString numberText(double value, const QString& unit = {});
+
+    /// A "tel" or "mailto" link. Whatever the address holds stays part of the address.
+    static QUrl contactLink(const QString& scheme, const QString& address);
+
     /// The content type by which the device picks the apps that can take a file.
     static QString getMimeTypeByExtension(const QString& extension);
 

@@ -61,8 +61,10 @@ void MediatedView::detach() {
     if (!std::exchange(_attached, false))
         return;
     if (_view) {
-        for (MediatedView* tab : _view->findChildren<MediatedView*>())
-            tab->detach();
+        for (MediatedView* tab : _view->findChildren<MediatedView*>()) {
+            if (!tab->_staysAttached)
+                tab->detach();
+        }
     }
     if (_mediator)
         _mediator->preRemove();

@@ -14,6 +14,8 @@ class MediatedView : public QQuickItem {
     QML_ELEMENT
     /// Only a route to another view than the one showing takes effect.
     Q_PROPERTY(ViewRoute route READ route WRITE setRoute NOTIFY routeChanged)
+    /// For a tab whose one showing goes on while its screen is covered.
+    Q_PROPERTY(bool staysAttached MEMBER _staysAttached)
 public:
     explicit MediatedView(QQuickItem* parent = nullptr);
     ~MediatedView() override;
@@ -48,4 +50,5 @@ private:
     QPointer<QQuickItem> _view;
     QPointer<ViewMediatorBase> _mediator;
     bool _attached = false;
+    bool _staysAttached = false;
 };

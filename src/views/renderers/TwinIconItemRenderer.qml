@@ -8,6 +8,8 @@ Pressable {
 
     property string label
     property string message
+    property alias labelName: labelDisplay.objectName
+    property alias messageName: messageDisplay.objectName
     // Names in ImagesUtil. Any other picture goes into `iconSource` or `decoratorSource`.
     property string iconName
     property string decoratorName
@@ -67,6 +69,8 @@ Pressable {
         spacing: 3
 
         StrongText {
+            id: labelDisplay
+
             objectName: "labelDisplay"
             width: parent.width
             visible: text !== ""
@@ -79,6 +83,8 @@ Pressable {
         }
 
         QuietText {
+            id: messageDisplay
+
             objectName: "messageDisplay"
             width: parent.width
             visible: text !== ""

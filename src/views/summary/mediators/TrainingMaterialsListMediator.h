@@ -1,0 +1,57 @@
+#pragma once
+
+#include "views/mediators/ViewMediatorBase.h"
+#include "views/renderers/RowList.h"
+
+class DeviceInfo;
+class DocumentFetcher;
+class SelectedDocumentModel;
+class SelectedScheduleModel;
+class ShareService;
+struct SharedFile;
+
+/// The visit's training documents. A tap opens one, after downloading it if need be.
+class TrainingMaterialsListMediator : public ViewMediatorBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(RowModel* documents MEMBER _rows CONSTANT)
+    Q_PROPERTY(bool downloading READ downloading NOTIFY changed)
+    Q_PROPERTY(QString downloadText READ downloadText NOTIFY changed)
+    Q_PROPERTY(double progress MEMBER _progress NOTIFY changed)
+    Q_PROPERTY(QString errorText MEMBER _errorText NOTIFY changed)
+public:
+    TrainingMaterialsListMediator(MediatorContext& context, const SelectedScheduleModel& scheduleModel,
+                                  const SelectedDocumentModel& documentModel, DocumentFetcher& fetcher,
+                                  ShareService& sharing, const DeviceInfo& device);
+
+    bool downloading() const { return _awaited != nullptr; }
+    QString downloadText() const;
+
+    Q_INVOKABLE void open(int row);
+    Q_INVOKABLE void share(int row);
+
+protected:
+    void onRegister() override;
+    void setViewOnce() override;
+    void setView() override;
+    void onRemove() override { _order.reset(); }
+
+private:
+    ListRow _rowOf(const DocPtr& doc) const;
+    SharedFile _fileOf(const DocPtr& doc, const QString& text) const;
+    void _show(const DocPtr& doc, const QString& address);
+    void _fetch(const DocPtr& doc);
+    void _onFetch_endHandler(const DocPtr& doc, bool stored);
+
+    const SelectedScheduleModel& _scheduleModel;
+    const SelectedDocumentModel& _documentModel;
+    DocumentFetcher& _fetcher;
+    ShareService& _sharing;
+    const DeviceInfo& _device;
+    RowList<DocPtr>* _rows;
+    std::unique_ptr<QObject> _order; ///< Owns this screen's one order with the fetcher.
+    DocPtr _awaited;                 ///< The one that the rep has tapped.
+    double _progress = 0;
+    QString _errorText;
+};

@@ -6,6 +6,7 @@
 #include "services/local/Transaction.h"
 #include "utils/FormUtil.h"
 #include "vos/AnswerVO.h"
+#include "vos/FormVO.h"
 #include "vos/PlanogramVO.h"
 #include "vos/QuestionVO.h"
 #include "vos/ScheduleDetailsVO.h"
@@ -27,7 +28,9 @@ bool SelectedPlanogramModel::setSelectedPlanogram(const PlanogramPtr& planogram)
     // This restores the forms.
     _bus.dispatch(SetDataEvent::SET_SELECTED_PLANOGRAM, _planogram);
 
-    _restored = loadPlanogram(_schedule, _planogram);
+    // A form that could not be read looks untouched, so the upload would pass it over and then delete it.
+    _restored =
+        loadPlanogram(_schedule, _planogram) && std::ranges::all_of(std::as_const(_planogram->forms), &FormVO::loaded);
     if (_restored) {
         // A signature is written before its signoff. One left by a kill in between would close the work order unsigned.
         if (_planogram->signoffName.isEmpty())
@@ -253,8 +256,9 @@ bool SelectedPlanogramModel::isImageUploaded(const QString& path) const {
 }
 
 void SelectedPlanogramModel::uploadImage(const QString& path) {
-    if (_canSend() && _beginPart(isImageUploaded(path)))
-        _bus.dispatch(SetDataEvent::UPLOAD_IMAGE, path);
+    // The path may be an entry of `images`, which a restore lists afresh.
+    if (const QString photo(path); _canSend() && _beginPart(isImageUploaded(photo)))
+        _bus.dispatch(SetDataEvent::UPLOAD_IMAGE, photo);
 }
 
 void SelectedPlanogramModel::uploadProgress(qint64 sent, qint64 total) {
@@ -281,7 +285,8 @@ bool SelectedPlanogramModel::_canSend() {
     if (_loading)
         return false;
 
-    _restored = _restored || loadPlanogram(_schedule, _planogram);
+    if (!_restored && _planogram)
+        setSelectedPlanogram(_planogram);
     if (_restored)
         return true;
     _failPart(UNREADABLE);

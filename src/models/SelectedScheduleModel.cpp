@@ -66,6 +66,7 @@ void SelectedScheduleModel::closeSchedule() {
 void SelectedScheduleModel::clearData() {
     _selectedSchedule = nullptr;
     _awaited.clear();
+    _sendingPayroll.clear();
 }
 
 void SelectedScheduleModel::getRescheduleData() {

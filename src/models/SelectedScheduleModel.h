@@ -79,6 +79,7 @@ public:
     [[nodiscard]] int saveTeamMember(const TeamMemberPtr& member);
     /// Stores every member's entries and makes the visit ready for upload: all of that, or none.
     [[nodiscard]] bool confirmPayroll(const QString& comments);
+    /// One that is on its way is not sent again, and one that the portal has already is complete at once.
     void submitPayroll();
     void submitPayrollComplete(const SchedulePtr& schedule);
     void submitPayrollFailed(const SchedulePtr& schedule, const QString& text);
@@ -116,4 +117,5 @@ private:
     ScheduleStore& _store;
     SchedulePtr _selectedSchedule;
     ScheduleList _awaited; ///< A visit is in it once for each of its requests in flight.
+    ScheduleList _sendingPayroll;
 };

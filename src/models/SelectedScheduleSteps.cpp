@@ -74,14 +74,7 @@ void SelectedScheduleModel::confirmIvrFailed(const SchedulePtr& schedule, const 
 }
 
 bool SelectedScheduleModel::skipPayroll(bool skip) {
-    if (!_selectedSchedule)
-        return false;
-
-    const bool before = std::exchange(_selectedSchedule->payrollSkipped, skip);
-    if (saveSelectedSchedule())
-        return true;
-    _selectedSchedule->payrollSkipped = before;
-    return false;
+    return _store.save(_selectedSchedule, [skip](ScheduleVO& schedule) { schedule.payrollSkipped = skip; });
 }
 
 int SelectedScheduleModel::saveTeamMember(const TeamMemberPtr& member) {
@@ -89,32 +82,36 @@ int SelectedScheduleModel::saveTeamMember(const TeamMemberPtr& member) {
 }
 
 bool SelectedScheduleModel::confirmPayroll(const QString& comments) {
-    if (!_selectedSchedule)
-        return false;
-
-    ScheduleState& state = *_selectedSchedule;
-    const ScheduleState before = state;
-    state.payrollSubmitDate = _clock.now().toString("MM/dd/yyyy");
-    state.payrollComments = comments;
-    state.payrollComplete = true;
-    state.payrollSkipped = false;
-    state.readyForUpload = true;
-    if (_store.saveWithTeam(_selectedSchedule))
-        return true;
-    state = before;
-    return false;
+    return _selectedSchedule && _store.saveWithTeam(_selectedSchedule, [&](ScheduleVO& schedule) {
+        schedule.payrollSubmitDate = _clock.now().toString("MM/dd/yyyy");
+        schedule.payrollComments = comments;
+        schedule.payrollComplete = true;
+        schedule.payrollSkipped = false;
+        schedule.readyForUpload = true;
+    });
 }
 
 void SelectedScheduleModel::submitPayroll() {
-    _request(SetDataEvent::SUBMIT_PAYROLL, _selectedSchedule);
+    const SchedulePtr schedule = _selectedSchedule;
+    if (!schedule || _sendingPayroll.contains(schedule))
+        return;
+
+    if (schedule->payrollSubmitted) {
+        _bus.dispatch(ModelUpdateEvent::SELECTED_SCHEDULE_PAYROLL_UPLOAD_COMPLETE, schedule);
+        return;
+    }
+    _sendingPayroll << schedule;
+    _request(SetDataEvent::SUBMIT_PAYROLL, schedule);
 }
 
 void SelectedScheduleModel::submitPayrollComplete(const SchedulePtr& schedule) {
+    _sendingPayroll.removeOne(schedule);
     _completeStep(schedule, &ScheduleState::payrollSubmitted,
                   ModelUpdateEvent::SELECTED_SCHEDULE_PAYROLL_UPLOAD_COMPLETE);
 }
 
 void SelectedScheduleModel::submitPayrollFailed(const SchedulePtr& schedule, const QString& text) {
+    _sendingPayroll.removeOne(schedule);
     _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_PAYROLL_UPLOAD_FAILED, text);
 }
 

@@ -2,11 +2,43 @@
 #include "events/SetDataEvent.h"
 #include "support/AppTest.h"
 #include "support/DatabaseFault.h"
+#include "vos/Properties.h"
 #include "vos/ScheduleDetailsVO.h"
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
 const QStringList VISIT_TABLES{"answers", "forms", "formitems", "planograms", "scans", "schedules", "teammembers"};
+
+/// While it lives, nothing can be deleted from these files' folders. Not by root either, who gives up that right.
+class LockedFolders {
+public:
+    explicit LockedFolders(QStringList files) : _files(std::move(files)) {
+        EXPECT_EQ(syscall(SYS_capget, &_thread, _rights.data()), 0);
+        auto fewer = _rights;
+        fewer[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        EXPECT_EQ(syscall(SYS_capset, &_thread, fewer.data()), 0);
+        _permit(QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~LockedFolders() {
+        _permit(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(syscall(SYS_capset, &_thread, _rights.data()), 0);
+    }
+    Q_DISABLE_COPY_MOVE(LockedFolders)
+
+private:
+    void _permit(QFile::Permissions permissions) const {
+        for (const QString& file : _files)
+            EXPECT_TRUE(QFile::setPermissions(QFileInfo(file).path(), permissions));
+    }
+
+    QStringList _files;
+    __user_cap_header_struct _thread{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _rights{};
+};
 
 struct ClearTest : AppTest {
     ClearTest() {
@@ -87,6 +119,21 @@ TEST_F(ClearTest, EndsTheCountdownAndTheExtensionEvenWhenAStepFails) {
     EventLog clears(bus(), SetDataEvent::CLEAR_DATA);
     device.clock.advance(1801s);
     EXPECT_THAT(clears.events, IsEmpty());
+}
+
+TEST_F(ClearTest, GoesOnPastFilesThatCannotBeDeleted) {
+    const QStringList stuck{addFile("training/guide.pdf"), addFile("planograms/0/1.jpg"), addFile("logs/old.txt")};
+    const QStringList others{addFile("docs/old.pdf"), work(selectVisit("steps"))};
+    const QDateTime now(QFileInfo(stuck.last()).lastModified().date().addDays(40), {12, 0});
+    device.clock.setNow(now);
+    {
+        const LockedFolders locked(stuck);
+        clear();
+    }
+    for (const QString& file : stuck + others)
+        EXPECT_EQ(QFile::exists(file), stuck.contains(file)) << qPrintable(file);
+    EXPECT_EQ(get<PropertiesDatabase>().read(Properties::LAST_DATE_CLEARED).toLongLong(), now.toMSecsSinceEpoch());
+    EXPECT_EQ(get<ApplicationStateModel>().clearTime(), QDateTime(now.date().addDays(1), {4, 0}));
 }
 
 TEST_F(ClearTest, KeepsARequestLogForAMonth) {

@@ -81,12 +81,23 @@ TEST_F(PlanogramUploadTest, WhatThePortalAcceptedIsNotSentAgainEvenIfItCouldNotB
     EXPECT_EQ(portal.requests().size(), 4);
 }
 
-TEST_F(PlanogramUploadTest, AnOrderWhoseCountsCannotBeReadIsNotSentEmpty) {
-    const SchedulePtr fresh = parse(visit());
-    const auto fault = DatabaseFault::missingTable(database(), "formitems");
+TEST_F(PlanogramUploadTest, AnOrderThatCannotBeReadIsNeitherSentEmptyNorPassedOver) {
+    EventLog failures(bus(), ModelUpdateEvent::SELECTED_PLANOGRAM_UPLOAD_PART_FAILED);
+    for (const QString table : {"forms", "formitems"}) {
+        const SchedulePtr fresh = parse(visit());
+        const auto fault = DatabaseFault::missingTable(database(), table);
+        EXPECT_FALSE(planograms().setSelectedPlanogram(fresh->details->planograms.constFirst()));
+        forms().submitForm();
+        planograms().submitQuestions();
+    }
+    EXPECT_EQ(failures.events.size(), 4);
 
-    EXPECT_FALSE(rep().upload(fresh->details->planograms.constFirst()));
-    EXPECT_THAT(portal.requests(), IsEmpty());
+    // A retry reads again.
+    EventLog sent(bus(), ModelUpdateEvent::SELECTED_PLANOGRAM_UPLOAD_PART_COMPLETE);
+    planograms().uploadImage(planograms().images().constFirst());
+    ASSERT_TRUE(sent.waitFor());
+    EXPECT_EQ(portal.requests().size(), 1);
+    EXPECT_EQ(forms().selectedForm()->formItems.constFirst()->count, PlanogramWork::COUNT);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "models/SelectedFormModel.h"
 #include "models/SelectedPlanogramModel.h"
 #include "services/local/SchedulesDatabase.h"
+#include "services/local/Transaction.h"
 #include "support/AppTest.h"
 #include "support/DatabaseFault.h"
 #include "vos/FormItemVO.h"
@@ -220,6 +221,11 @@ TEST_F(SelectedScheduleModelTest, APayrollIsStoredWholeOrNotAtAllAndEndsASkip) {
         EXPECT_EQ(model().saveTeamMember(visit->details->teamMembers.first()), -1);
         EXPECT_TRUE(visit->payrollSkipped);
     }
+    {
+        const Transaction abandoned(database());
+        EXPECT_TRUE(model().skipPayroll(false) && model().confirmPayroll("Even"));
+    }
+    EXPECT_FALSE(visit->payrollComplete || visit->readyForUpload || !visit->payrollSkipped);
 
     EXPECT_EQ(model().saveTeamMember(visit->details->teamMembers.first()), 30);
     ASSERT_TRUE(model().confirmPayroll("Even"));
@@ -227,6 +233,22 @@ TEST_F(SelectedScheduleModelTest, APayrollIsStoredWholeOrNotAtAllAndEndsASkip) {
     EXPECT_TRUE(row.payrollComplete && row.readyForUpload && !row.payrollSkipped);
     EXPECT_EQ(row.payrollSubmitDate + ' ' + row.payrollComments, "03/04/2031 Even");
     EXPECT_THAT(runSql(database(), "SELECT timeWorked FROM teammembers"), ElementsAre("30", "30", "30"));
+}
+
+TEST_F(SelectedScheduleModelTest, APayrollIsSentOnce) {
+    const SchedulePtr visit = selectVisit("steps");
+    visit->details->teamMembers.first()->timeWorked = 30;
+    ASSERT_TRUE(model().confirmPayroll({}));
+    model().submitPayroll();
+    model().submitPayroll();
+    awaitReplies();
+
+    // The rep left without closing the visit, and uploads it again.
+    EventLog completions(bus(), Update::SELECTED_SCHEDULE_PAYROLL_UPLOAD_COMPLETE);
+    model().submitPayroll();
+    awaitReplies();
+    EXPECT_THAT(completions.events, ElementsAre(visit));
+    EXPECT_EQ(portal.requests("i_field_store_work_order_payroll_process").size(), 1);
 }
 
 TEST_F(SelectedScheduleModelTest, ARescheduleHasAVerdictOfItsOwnAndReloadsTheVisit) {

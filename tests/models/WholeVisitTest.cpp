@@ -144,6 +144,22 @@ TEST_F(WholeVisitTest, AFormItsPlanogramAndItsVisitAreStoredTogetherOrNotAtAll) 
     EXPECT_EQ(visit->summary->planogramFormsCompleteCount, 1);
 }
 
+TEST_F(WholeVisitTest, AReloadKeepsAsSentWhatCouldNotBeRecorded) {
+    open("forms");
+    rep().work(planogram, Stage::SignedOff);
+    {
+        const auto fault = DatabaseFault::readOnly(get<DatabaseConnection>());
+        ASSERT_TRUE(rep().upload(planogram));
+    }
+    get<SelectedPlanogramModel>().setSelectedPlanogram(nullptr);
+    schedules().loadSelectedSchedule();
+    ASSERT_TRUE(waitUntil([&] { return !schedules().loading(); }));
+
+    portal.clearRequests();
+    EXPECT_TRUE(rep().upload(planogram));
+    EXPECT_EQ(portal.requests().size(), 0);
+}
+
 TEST_F(WholeVisitTest, AReplyThatComesAfterTheClearIsDropped) {
     open("no-questions");
     rep().work(planogram, Stage::SignedOff);

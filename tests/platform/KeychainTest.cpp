@@ -77,6 +77,24 @@ TEST_F(KeychainTest, KeepsASecretInTheSystemsKeyringAndNowhereElse) {
     EXPECT_THAT(outcomes, ElementsAre(false));
 }
 
+TEST_F(KeychainTest, ALockedKeyringGivesNothingAndTakesNothing) {
+    if (!qEnvironmentVariableIsSet(PRIVATE_BUS)) {
+        rerunWithAKeyring();
+        return;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", qgetenv(PRIVATE_BUS));
+    ASSERT_TRUE(write("earlier"));
+    ASSERT_EQ(QProcess::execute("dbus-send", {"--print-reply", "--dest=org.freedesktop.secrets",
+                                              "/org/freedesktop/secrets", "org.freedesktop.Secret.Service.Lock",
+                                              "array:objpath:/org/freedesktop/secrets/collection/login"}),
+              0);
+
+    // There is no display on which to ask for its password, which counts as a refusal.
+    EXPECT_EQ(read(), "");
+    EXPECT_FALSE(write(SECRET));
+    expectNoFileHoldsTheSecret();
+}
+
 TEST_F(KeychainTest, KeepsNothingWhereThereIsNoKeyring) {
     EXPECT_FALSE(write(SECRET));
     EXPECT_EQ(read(), "");

@@ -7,7 +7,7 @@
 #include "vos/PlanogramVO.h"
 #include "vos/ScheduleDetailsVO.h"
 
-#include <set>
+#include <QSet>
 
 namespace {
 
@@ -26,12 +26,13 @@ TeamMemberTO rowOf(const ScheduleVO& schedule, const TeamMemberVO& member) {
 
 ScheduleList ScheduleStore::adopt(const ScheduleList& listed) {
     ScheduleList schedules;
-    std::set<ScheduleKey> seen;
+    QSet<const Entry*> seen;
     for (const SchedulePtr& record : listed) {
-        if (!seen.insert(record->scheduleKey()).second)
+        Entry& entry = _entries.try_emplace(record->scheduleKey(), Entry{record, true}).first->second;
+        if (seen.contains(&entry))
             continue;
 
-        Entry& entry = _entries.try_emplace(record->scheduleKey(), Entry{record, true}).first->second;
+        seen.insert(&entry);
         takeListing(*entry.schedule, *record);
         if (entry.unread)
             _read(entry);
@@ -72,7 +73,7 @@ std::optional<SummaryVO> ScheduleStore::summarize(const ScheduleVO& schedule) {
     return summary;
 }
 
-bool ScheduleStore::save(const SchedulePtr& schedule) {
+bool ScheduleStore::save(const SchedulePtr& schedule, const Change& change) {
     if (!schedule || schedule->retired)
         return false;
     const Entry& entry = _entries.try_emplace(schedule->scheduleKey(), Entry{schedule}).first->second;
@@ -81,16 +82,18 @@ bool ScheduleStore::save(const SchedulePtr& schedule) {
 
     Transaction transaction(_database);
     transaction.restoreOnRollback(schedule);
+    if (change)
+        change(*schedule);
     schedule->summary = summarize(*schedule);
     ScheduleTO row = ScheduleTO::create(*schedule);
     return _schedules.save(row) && transaction.commit();
 }
 
-bool ScheduleStore::saveWithTeam(const SchedulePtr& schedule) {
+bool ScheduleStore::saveWithTeam(const SchedulePtr& schedule, const Change& change) {
     const auto saveMember = [&](const TeamMemberPtr& member) { return saveTeamMember(*schedule, *member); };
     Transaction transaction(_database);
-    return schedule->details && std::ranges::all_of(schedule->details->teamMembers, saveMember) && save(schedule) &&
-           transaction.commit();
+    return schedule->details && std::ranges::all_of(schedule->details->teamMembers, saveMember) &&
+           save(schedule, change) && transaction.commit();
 }
 
 bool ScheduleStore::saveTeamMember(const ScheduleVO& schedule, const TeamMemberVO& member) {

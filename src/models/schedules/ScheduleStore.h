@@ -4,6 +4,7 @@
 #include "vos/Keys.h"
 #include "vos/SummaryVO.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -15,6 +16,9 @@ class TeamMembersDatabase;
 /// shares that object, so no stale copy can be saved over newer work.
 class ScheduleStore {
 public:
+    /// Made to a visit just before it is stored, and taken back if that fails, or the caller's transaction does.
+    using Change = std::function<void(ScheduleVO&)>;
+
     ScheduleStore(DatabaseConnection& database, SchedulesDatabase& schedules, TeamMembersDatabase& teamMembers)
         : _database(database), _schedules(schedules), _teamMembers(teamMembers) {}
 
@@ -28,9 +32,9 @@ public:
     static std::optional<SummaryVO> summarize(const ScheduleVO& schedule);
 
     /// Stores the visit with a fresh summary. Refuses one that is retired, or whose row has not been read yet.
-    [[nodiscard]] bool save(const SchedulePtr& schedule);
+    [[nodiscard]] bool save(const SchedulePtr& schedule, const Change& change = {});
     /// Stores the visit and the minutes of all its members, or nothing.
-    [[nodiscard]] bool saveWithTeam(const SchedulePtr& schedule);
+    [[nodiscard]] bool saveWithTeam(const SchedulePtr& schedule, const Change& change);
     [[nodiscard]] bool saveTeamMember(const ScheduleVO& schedule, const TeamMemberVO& member);
     /// None when there is no row for the member.
     std::optional<int> storedMinutes(const ScheduleVO& schedule, const TeamMemberVO& member);

@@ -10,6 +10,9 @@
 #include "vos/ScheduleDetailsVO.h"
 #include "vos/ScheduleVO.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+
 namespace {
 
 using enum DocumentFetcher::OnFailure;
@@ -102,6 +105,30 @@ TEST_F(DocumentFetcherTest, OnlyAWholeDocumentIsKept) {
     device.clock.advance(DravlinService::TIMEOUT);
     EXPECT_FALSE(outcome());
     EXPECT_THAT(files(), IsEmpty());
+}
+
+TEST_F(DocumentFetcherTest, FollowsAFileHostsRedirectButOnlyOnTheWeb) {
+    ASSERT_TRUE(fetch(doc(1)));
+    QByteArray target;
+    QTcpServer host;
+    ASSERT_TRUE(host.listen(QHostAddress::LocalHost));
+    QObject::connect(&host, &QTcpServer::newConnection, &host, [&] {
+        QTcpSocket* socket = host.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, &host, [&target, socket] {
+            socket->write("HTTP/1.1 302 Found\r\nLocation: " + target + "\r\nContent-Length: 5\r\n\r\nMoved");
+        });
+    });
+    const auto fetchVia = [&](const QString& address) {
+        target = address.toUtf8();
+        const QString url = QString("http://127.0.0.1:%1/").arg(host.serverPort());
+        return fetch(std::make_shared<DocVO>(DocVO{.trainFilename = "moved.csv", .downloadUrl = url}));
+    };
+
+    EXPECT_FALSE(fetchVia(doc(1)->url));
+    EXPECT_FALSE(fetchVia("/round-and-round"));
+    ASSERT_TRUE(fetchVia(doc(1)->downloadUrl));
+    EXPECT_EQ(FileUtil::readFile(documentsPath("dravlin/training/moved.csv")),
+              FileUtil::readFile(documentsPath("dravlin/training/kit-parts.csv")));
 }
 
 TEST_F(DocumentFetcherTest, ThePortalCannotReachOtherFilesOfTheDevice) {

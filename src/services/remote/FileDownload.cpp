@@ -7,6 +7,12 @@
 #include <QFileInfo>
 #include <QNetworkReply>
 
+namespace {
+
+constexpr int MAX_REDIRECTS = 10;
+
+} // namespace
+
 FileDownload::FileDownload(Clock& clock, const QUrl& url, const QString& path, QObject* parent)
     : QObject(parent), _file(path), _stallTimer(clock.createTimer()) {
     // Qt would just as gladly fetch "file:" addresses, and with them the device's own files.
@@ -17,12 +23,9 @@ FileDownload::FileDownload(Clock& clock, const QUrl& url, const QString& path, Q
         return;
     }
 
-    _reply = _network.get(QNetworkRequest(url));
-    connect(_reply, &QNetworkReply::readyRead, this, &FileDownload::_onReply_readyReadHandler);
-    connect(_reply, &QNetworkReply::downloadProgress, this, &FileDownload::progress);
-    connect(_reply, &QNetworkReply::finished, this, &FileDownload::_onReply_finishedHandler);
-    connect(_stallTimer.get(), &Timer::timeout, _reply, &QNetworkReply::abort);
-    _stallTimer->startOnce(PortalTransport::TIMEOUT);
+    // Qt's own following of redirects now and then mixes up the two replies, and a sign-in page passes for the file.
+    _network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    _get(url);
 }
 
 FileDownload::~FileDownload() {
@@ -30,23 +33,53 @@ FileDownload::~FileDownload() {
         _reply->disconnect(this);
 }
 
+void FileDownload::_get(const QUrl& url) {
+    _reply = _network.get(QNetworkRequest(url));
+    connect(_reply, &QNetworkReply::readyRead, this, &FileDownload::_onReply_readyReadHandler);
+    connect(_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (_carriesTheFile())
+            emit progress(received, total);
+    });
+    connect(_reply, &QNetworkReply::finished, this, &FileDownload::_onReply_finishedHandler);
+    connect(_stallTimer.get(), &Timer::timeout, _reply, &QNetworkReply::abort);
+    _stallTimer->startOnce(PortalTransport::TIMEOUT);
+}
+
 void FileDownload::_onReply_readyReadHandler() {
     // The file remembers a write that failed, and then refuses to commit.
-    _file.write(_reply->readAll());
+    if (const QByteArray bytes = _reply->readAll(); _carriesTheFile())
+        _file.write(bytes);
     _stallTimer->startOnce(PortalTransport::TIMEOUT);
 }
 
 void FileDownload::_onReply_finishedHandler() {
     _stallTimer->stop();
-    if (!_isTheFile())
+    if (const QUrl next = _nextAddress(); !next.isEmpty()) {
+        ++_redirects;
+        _reply->disconnect(this);
+        _reply->deleteLater();
+        _get(next);
+        return;
+    }
+
+    if (_reply->error() != QNetworkReply::NoError || !_carriesTheFile())
         _file.cancelWriting();
     emit finished(_file.commit());
 }
 
-bool FileDownload::_isTheFile() const {
-    const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+QUrl FileDownload::_nextAddress() const {
+    const QUrl target = _reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (target.isEmpty() || _reply->error() != QNetworkReply::NoError || _redirects == MAX_REDIRECTS)
+        return {};
+
+    // Never off the web, nor from https down to http.
+    const QUrl next = _reply->url().resolved(target);
+    return next.scheme() == "https" || next.scheme() == _reply->url().scheme() ? next : QUrl();
+}
+
+bool FileDownload::_carriesTheFile() const {
     // File hosts redirect, but so does a store's Wi-Fi, to its sign-in page.
-    const bool ledToPage = _reply->url() != _reply->request().url() &&
-                           _reply->header(QNetworkRequest::ContentTypeHeader).toString().startsWith("text/html");
-    return _reply->error() == QNetworkReply::NoError && status == 200 && !ledToPage;
+    const bool ledToPage =
+        _redirects > 0 && _reply->header(QNetworkRequest::ContentTypeHeader).toString().startsWith("text/html");
+    return _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200 && !ledToPage;
 }

@@ -23,12 +23,16 @@ signals:
     void finished(bool stored);
 
 private:
+    void _get(const QUrl& url);
     void _onReply_readyReadHandler();
     void _onReply_finishedHandler();
-    bool _isTheFile() const;
+    /// Empty unless the reply is a redirect that may be followed.
+    QUrl _nextAddress() const;
+    bool _carriesTheFile() const;
 
     QSaveFile _file;
     QNetworkAccessManager _network;
     QNetworkReply* _reply = nullptr;
+    int _redirects = 0;
     std::unique_ptr<Timer> _stallTimer;
 };

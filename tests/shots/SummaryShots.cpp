@@ -60,6 +60,10 @@ TEST_F(SummaryShots, OtherVisits) {
     shot("Summary-Completed");
     openVisit("not-lead");
     shot("Summary-NotLead");
+    openVisit("online");
+    summary.showWorkOrder();
+    pageText(item("viewport"));
+    shot("Summary-PortalPage");
 }
 
 TEST_F(SummaryShots, TeamAndTraining) {

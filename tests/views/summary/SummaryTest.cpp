@@ -154,3 +154,25 @@ TEST_F(SummaryTest, EveryScreenStandsWithNothingSelected) {
         EXPECT_EQ(currentView(), "SummaryView");
     }
 }
+
+TEST_F(SummaryTest, ThePortalsWorkOrderKeepsWhatWasTypedIntoIt) {
+    selectVisit("online");
+    summary.open();
+    EXPECT_THAT(portal.requests("work_order_online"), IsEmpty());
+    summary.showWorkOrder();
+    runInPage(item("viewport"), "window.typed = 'four facings'");
+    EXPECT_EQ(portal.last("work_order_online").value("order_control_id_no"), "60110");
+    EXPECT_EQ(findAll("actionBar").size(), 1);
+    EXPECT_FALSE(isShown("completeButton"));
+
+    summary.showTasks();
+    openScreen(ViewTitles::CHECKLIST_VIEW);
+    goBack();
+    summary.showWorkOrder();
+    device.lifeCycle.leaveAndReturn();
+    EXPECT_EQ(runInPage(item("viewport"), "window.typed"), "four facings");
+    EXPECT_EQ(portal.requests("work_order_online").size(), 1);
+
+    popAllToSummary();
+    EXPECT_FALSE(pageText(item("viewport")).isEmpty());
+}

@@ -88,6 +88,11 @@ void SelectedScheduleModel::setRescheduleDate(const QString& rescheduleType, con
 }
 
 void SelectedScheduleModel::setRescheduleDateComplete(const SchedulePtr& schedule, const QString& error) {
+    if (error.isEmpty()) {
+        schedule->selectedDate.reset();
+        schedule->selectedReason.reset();
+        schedule->comment.clear();
+    }
     _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_SCHEDULE_CHANGE, schedule);
     if (schedule != _selectedSchedule)
         return;

@@ -1,6 +1,8 @@
 #include "shots/ShotTest.h"
 #include "support/PlanogramWork.h"
+#include "support/WebSteps.h"
 #include "support/pages/PayrollPage.h"
+#include "support/pages/VisitStepPages.h"
 #include "vos/ViewTitles.h"
 
 using VisitStepShots = ShotTest;
@@ -18,4 +20,39 @@ TEST_F(VisitStepShots, Payroll) {
     page.allocate("Priya", 5);
     page.accept("Priya left early for another store.");
     shot("ConfirmPayroll");
+}
+
+TEST_F(VisitStepShots, PrecallComponentsAndCheckIn) {
+    launch();
+    signIn();
+    selectVisit("steps");
+
+    openScreen(ViewTitles::PRECALL_VIEW);
+    tap("submitButton");
+    shot("Precall-Missing");
+    VisitStepPages(*this).fillInPrecall("Glenn Okafor", "Store Manager", "Use the back door before 8 am.");
+    shot("Precall");
+
+    openScreen(ViewTitles::COMPONENTS_VIEW);
+    itemWithText("Cosmetics Wall Install");
+    shot("Components");
+
+    openScreen(ViewTitles::IVR_VIEW);
+    choose("calloutButton", "3");
+    shot("Ivr");
+}
+
+TEST_F(VisitStepShots, Reschedule) {
+    launch();
+    signIn();
+    selectVisit("unconfirmed");
+
+    openScreen(ViewTitles::RESCHEDULE_PART_ONE_VIEW);
+    shot("ReschedulePartOne");
+    tap("rescheduleButton");
+    VisitStepPages(*this).fillInReschedule("Materials have not arrived", "The carrier now says Thursday.");
+    shot("ReschedulePartTwo");
+    tap("submitButton");
+    EXPECT_NE(pageText(item("viewport")), "");
+    shot("ReschedulePartThree");
 }

@@ -1,0 +1,54 @@
+#include "views/mediators/VisitRequestMediator.h"
+
+#include "events/ModelUpdateEvent.h"
+
+VisitRequestMediator::VisitRequestMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel)
+    : ViewMediatorBase(context), scheduleModel(scheduleModel), _held(scheduleModel.loading()) {}
+
+bool VisitRequestMediator::loading() const {
+    return scheduleModel.loading();
+}
+
+bool VisitRequestMediator::ready() const {
+    return !_held && !_sending && schedule() && isPrepared(*schedule());
+}
+
+void VisitRequestMediator::onRegister() {
+    ViewMediatorBase::onRegister();
+    listen(ModelUpdateEvent::SELECTED_SCHEDULE_LOADING_CHANGE, [this](bool loading) {
+        _held = loading;
+        // Not left to the verdict, which does not come for a visit that is no longer selected.
+        _sending = _sending && loading;
+    });
+    listen(ModelUpdateEvent::SELECTED_SCHEDULE_CHANGE);
+}
+
+SchedulePtr VisitRequestMediator::schedule() const {
+    return scheduleModel.selectedSchedule();
+}
+
+void VisitRequestMediator::setErrorText(const QString& text) {
+    _errorText = text;
+    emit changed();
+}
+
+void VisitRequestMediator::send(const std::function<void()>& request) {
+    if (!ready())
+        return;
+    _sending = true;
+    request();
+}
+
+void VisitRequestMediator::listenForVerdict(EventType<SchedulePtr> complete, EventType<QString> failed,
+                                            const std::function<void()>& moveOn) {
+    listen(complete, [this, moveOn] {
+        _sending = true; // For the frame that the screen has left.
+        moveOn();
+    });
+    listen(failed, [this](const QString& text) { setErrorText(text); });
+}
+
+void VisitRequestMediator::leave(const QString& title) {
+    if (stateModel.currentView() == title)
+        stateModel.moveBackView();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "views/device/WebPage.h"
+#include "views/mediators/VisitRequestMediator.h"
+
+/// Shows the portal's terms. Accepting them sends the confirmation, or the new date, that the screen was opened with.
+class ReschedulePartThreeMediator : public VisitRequestMediator {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(WebPage* page READ page CONSTANT)
+public:
+    ReschedulePartThreeMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel)
+        : VisitRequestMediator(context, scheduleModel) {}
+
+    WebPage* page() { return &_page; }
+
+    Q_INVOKABLE void accept();
+
+protected:
+    void onRegister() override;
+    void setViewOnce() override;
+    void setView() override;
+    bool isPrepared(const ScheduleVO& schedule) const override;
+
+private:
+    void _moveToSummary();
+
+    WebPage _page;
+};

@@ -1,0 +1,41 @@
+#include "views/workorders/mediators/ComponentsMediator.h"
+
+#include "events/ModelUpdateEvent.h"
+#include "views/workorders/mediators/StoreAddress.h"
+#include "vos/ComponentsDataVO.h"
+#include "vos/ScheduleVO.h"
+#include "vos/ViewTitles.h"
+
+void ComponentsMediator::confirm() {
+    send([this] { scheduleModel.confirmShipment(); });
+}
+
+void ComponentsMediator::onRegister() {
+    VisitRequestMediator::onRegister();
+    listen(ModelUpdateEvent::SELECTED_SCHEDULE_CHANGE, [this] { setView(); });
+    listenForVerdict(ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_COMPONENTS_COMPLETE,
+                     ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_COMPONENTS_FAILED,
+                     [this] { leave(ViewTitles::COMPONENTS_VIEW); });
+}
+
+void ComponentsMediator::setViewOnce() {
+    if (!schedule())
+        return;
+    if (schedule()->shipPopKitComplete)
+        leave(ViewTitles::COMPONENTS_VIEW); // Accepted while the screen was covered.
+    else if (!schedule()->componentsData)
+        scheduleModel.getConfirmShipmentData();
+}
+
+void ComponentsMediator::setView() {
+    const ComponentsDataPtr data = schedule() ? schedule()->componentsData : nullptr;
+    if (!data) {
+        _storeNumber = _storeAddress = _projectId = _projectName = "--";
+        return;
+    }
+    _receiptDetails = data->componentsReceiptDetails;
+    _storeNumber = QString::number(data->storeNumber);
+    _storeAddress = storeAddressOf(*data);
+    _projectId = QString::number(data->projectId);
+    _projectName = data->projectName;
+}

@@ -34,6 +34,14 @@ TEST_F(EntryScreensTest, EitherButtonSavesTheTrimmedTextAndMovesBack) {
     }
 }
 
+TEST_F(EntryScreensTest, WhatWasTypedOutlastsACoveringScreen) {
+    openText();
+    typeKeys("Shelf was empty");
+    openScreen(ViewTitles::CLEAR_DATA_VIEW);
+    get<ApplicationStateModel>().moveBackView();
+    EXPECT_EQ(textOf("textArea"), "Shelf was empty");
+}
+
 TEST_F(EntryScreensTest, ATextLeftBlankIsStoredAsTheEmptyText) {
     openText();
     EXPECT_TRUE(showsText("Enter the name"));

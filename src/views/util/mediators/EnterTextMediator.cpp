@@ -1,13 +1,17 @@
 #include "views/util/mediators/EnterTextMediator.h"
 
 void EnterTextMediator::complete() {
-    // Empty and not null: the owner tells a text that was left blank from one that was never opened.
-    if (const auto property = viewData<EnterTextData>().property)
-        *property = _text.trimmed().isEmpty() ? QString("") : _text.trimmed();
+    _save();
     stateModel.moveBackView();
 }
 
 void EnterTextMediator::setViewOnce() {
     if (const auto property = viewData<EnterTextData>().property)
         _text = *property;
+}
+
+void EnterTextMediator::_save() const {
+    // Empty and not null: the owner tells a text that was left blank from one that was never opened.
+    if (const auto property = viewData<EnterTextData>().property)
+        *property = _text.trimmed().isEmpty() ? QString("") : _text.trimmed();
 }

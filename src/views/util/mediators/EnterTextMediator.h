@@ -2,7 +2,7 @@
 
 #include "views/mediators/ViewMediatorBase.h"
 
-/// Edits one text that another screen owns. Either way of leaving saves it.
+/// Edits one text that another screen owns. Every way of leaving saves it.
 class EnterTextMediator : public ViewMediatorBase {
     Q_OBJECT
     QML_ELEMENT
@@ -20,7 +20,11 @@ public:
 
 protected:
     void setViewOnce() override;
+    /// A screen that covers this one, such as the location warning, must not cost what was typed.
+    void onRemove() override { _save(); }
 
 private:
+    void _save() const;
+
     QString _text;
 };

@@ -52,6 +52,9 @@ TEST_F(KitShots, List) {
     shot("Kit-List");
     tap("calloutButton");
     shot("Kit-Callout");
+    gallery.choices->setRange({0, 999'999});
+    type("numberInput", "250000");
+    shot("Kit-Callout-Huge");
 }
 
 TEST_F(KitShots, TheCheckFindsWhatItLooksFor) {

@@ -5,6 +5,7 @@
 #include "views/skins/ImagesUtil.h"
 
 #include <QAccessible>
+#include <QTest>
 
 #include <climits>
 
@@ -23,6 +24,21 @@ protected:
         QAccessible::queryAccessibleInterface(item(name))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
+    }
+
+    /// With a finger and not the mouse, since the list beneath competes for touches.
+    void dragScrollMarkTo(int y) {
+        static QPointingDevice* const screen = QTest::createTouchDevice();
+        const QQuickItem* handle = item("scrollHandle");
+        const QPoint start = handle->mapToScene(handle->boundingRect().center()).toPoint();
+        const QPoint end(start.x(), y);
+        QTest::touchEvent(window(), screen).press(0, start);
+        for (const qreal share : {0.1, 0.2, 0.6, 1.0}) {
+            QTest::touchEvent(window(), screen).move(0, start + (end - start) * share);
+            settle();
+        }
+        QTest::touchEvent(window(), screen).release(0, end);
+        settle();
     }
 
     static bool isInside(const QQuickItem* inner, const QQuickItem* outer) {
@@ -117,6 +133,41 @@ TEST_F(KitTest, ACalloutOpensAtTheCurrentValueOfAnyRangeAndScrollsOn) {
     EXPECT_EQ(gallery.choices->current(), 2'000'001'001);
     EXPECT_EQ(textOf("calloutButton"), "2000001001");
     EXPECT_FALSE(isShown("spinnerList"));
+}
+
+TEST_F(KitTest, TheScrollMarkDragsThroughALongListAndLetsTapsThrough) {
+    GalleryMediator& gallery = open("ListGallery");
+    gallery.rows->setRows(numberedRows(1, 5000));
+    tap("scrollHandle");
+    EXPECT_THAT(gallery.heard, ElementsAre("row 0"));
+
+    dragScrollMarkTo(window()->height() - 1);
+    EXPECT_TRUE(showsText("Item 5000"));
+    // Back by mouse, and so slowly at first that the list could take it for a swipe.
+    drag(item("scrollHandle"), {{0.5, 0.5}, {0.5, 0.4}, {0.5, 0.3}, {0.5, 0.2}, {0.5, 0.1}, {0.5, 0}, {0.5, -16}});
+    EXPECT_EQ(textOf("labelDisplay"), "Item 1");
+    EXPECT_EQ(gallery.heard.size(), 1);
+    EXPECT_TRUE(item("list")->property("interactive").toBool());
+}
+
+TEST_F(KitTest, AFarValueOfAHugeRangeIsReachedByDraggingOrTyping) {
+    GalleryMediator& gallery = open("ListGallery");
+    gallery.choices->setRange({INT_MIN, INT_MAX});
+    tap("calloutButton");
+    dragScrollMarkTo(window()->height() - 1);
+    EXPECT_TRUE(showsText("2147483647"));
+
+    for (const auto& [typed, nearest] : {std::pair("-99999999999", "-2147483648"), {"1234567", "1234567"}}) {
+        type("numberInput", typed);
+        EXPECT_THAT(textsOf("choice"), testing::Contains(nearest));
+    }
+    tapText("1234568");
+    EXPECT_EQ(gallery.choices->current(), 1'234'568);
+
+    gallery.choices->setRange({0, 99});
+    tap("calloutButton");
+    EXPECT_FALSE(isShown("numberInput"));
+    EXPECT_EQ(textOf("choice"), "0");
 }
 
 TEST_F(KitTest, SkinsAndIconsFollowTheDensityClass) {

@@ -23,9 +23,9 @@ T.Popup {
         room = Qt.rect(place.x - corner.x, place.y - corner.y, place.width, place.height - (below ? Theme.gapSmall : 0));
     }
 
-    function showCurrent() {
+    function showWanted() {
         if (opened)
-            list.positionViewAtIndex(choices.centerOnCurrent(), ListView.Center);
+            list.positionViewAtIndex(choices.centerOnNumber(numberInput.text), ListView.Center);
     }
 
     // Brings in the next stretch of a long range when the rep has scrolled to the end of this one.
@@ -41,12 +41,13 @@ T.Popup {
 
     x: room.x
     y: below ? room.y : room.y + room.height - height
-    height: Math.min(room.height, Math.max(list.contentHeight, Theme.controlHeight) + 2 * verticalPadding)
+    height: Math.min(room.height, Math.max(list.contentHeight, Theme.controlHeight) + list.y + 2 * verticalPadding)
     verticalPadding: Theme.gapSmall
     modal: true
     focus: true
     onAboutToShow: nudge()
-    onOpened: showCurrent()
+    onOpened: showWanted()
+    onClosed: numberInput.clear()
 
     T.Overlay.modal: Rectangle {
         color: Theme.scrim
@@ -66,22 +67,32 @@ T.Popup {
         }
     }
 
+    SearchField {
+        id: numberInput
+
+        objectName: "numberInput"
+        x: Theme.gapSmall
+        width: root.availableWidth - 2 * x
+        visible: root.choices?.hugeRange ?? false
+        placeholderText: "Go to number"
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        onTextChanged: root.showWanted()
+    }
+
     ListView {
         id: list
 
         anchors.fill: parent
+        anchors.topMargin: root.choices?.hugeRange ? numberInput.height + Theme.gapSmall : 0
         objectName: "spinnerList"
         model: root.choices
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         Accessible.role: Accessible.List
         Accessible.name: "Choices"
-        onHeightChanged: root.showCurrent()
+        onHeightChanged: root.showWanted()
         onAtYBeginningChanged: scrolled.restart()
         onAtYEndChanged: scrolled.restart()
-
-        T.ScrollIndicator.vertical: ScrollMark {
-        }
 
         delegate: ChoiceRow {
             required property int index
@@ -120,5 +131,19 @@ T.Popup {
 
             target: root.visible ? list.Window.window : null
         }
+    }
+
+    // It stands for all the choices, of which the list may hold only a stretch.
+    ScrollMark {
+        function rowAt(share) {
+            return root.choices.centerOnShare(share);
+        }
+
+        anchors.top: list.top
+        anchors.right: list.right
+        anchors.bottom: list.bottom
+        size: list.count > 0 && root.choices ? list.visibleArea.heightRatio * root.choices.windowSize : 1
+        position: root.choices ? root.choices.windowStart + list.visibleArea.yPosition * root.choices.windowSize : 0
+        view: list
     }
 }

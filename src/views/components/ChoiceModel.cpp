@@ -45,6 +45,16 @@ int ChoiceModel::centerOn(int row) {
     return _centerOnValue(qint64{_first} + row);
 }
 
+int ChoiceModel::centerOnShare(double share) {
+    return _centerOnValue(_values.min + qRound64(share * double(_values.size() - 1)));
+}
+
+int ChoiceModel::centerOnNumber(const QString& text) {
+    bool isNumber = false;
+    const qint64 number = text.toLongLong(&isNumber);
+    return isNumber ? _centerOnValue(number) : centerOnCurrent();
+}
+
 int ChoiceModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(std::min<qint64>(_values.size(), WINDOW));
 }
@@ -62,19 +72,26 @@ void ChoiceModel::_offer(IntRange values, const QStringList& labels) {
     _first = values.min;
     _current.reset();
     endResetModel();
+    emit windowChanged();
     emit currentChanged();
 }
 
 int ChoiceModel::_centerOnValue(qint64 value) {
+    value = std::clamp<qint64>(value, _values.min, std::max(_values.min, _values.max));
     const qint64 lastStart = _values.min + _values.size() - rowCount();
     const int first = int(std::clamp<qint64>(value - WINDOW / 2, _values.min, lastStart));
     if (first != _first) {
         beginResetModel();
         _first = first;
         endResetModel();
+        emit windowChanged();
         emit currentChanged();
     }
     return int(value - first);
+}
+
+double ChoiceModel::_shareOf(qint64 count) const {
+    return _values.size() > 0 ? double(count) / double(_values.size()) : 0;
 }
 
 QString ChoiceModel::_labelOf(int value) const {

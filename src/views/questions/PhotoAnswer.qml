@@ -12,7 +12,7 @@ Card {
     Rectangle {
         Layout.fillWidth: true
         // Small enough to leave Accept in view on a phone.
-        Layout.preferredHeight: Math.round(Math.max(root.Window.height / 3, (root.Window.height - 440) * 0.6) - Theme.gap)
+        Layout.preferredHeight: Math.round(Math.max(root.Window.height / 5, Math.min(root.Window.height - 510, root.Window.height * 0.4)))
         radius: Theme.gapSmall
         color: Theme.background
 

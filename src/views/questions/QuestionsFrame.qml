@@ -34,23 +34,22 @@ ScreenFrame {
             iconName: "chevron_left"
             onClicked: root.builder.back()
         },
+        // Next and End never apply together. The one that does is the main action, and the other waits here.
         CaptionedButton {
-            objectName: "nextButton"
-            enabled: root.builder.canGoNext
-            active: enabled
-            text: "Next"
-            iconName: "chevron_right"
-            onClicked: root.builder.next()
-        },
-        CaptionedButton {
-            objectName: "endButton"
-            enabled: root.builder.canEnd
-            active: enabled
-            text: "End"
-            iconName: "check"
-            onClicked: root.builder.end()
+            objectName: root.builder.canEnd ? "nextButton" : "endButton"
+            enabled: false
+            text: root.builder.canEnd ? "Next" : "End"
+            iconName: root.builder.canEnd ? "chevron_right" : "check"
         }
     ]
+
+    actions: PrimaryButton {
+        objectName: root.builder.canEnd ? "endButton" : "nextButton"
+        enabled: root.builder.canEnd || root.builder.canGoNext
+        text: root.builder.canEnd ? "End" : "Next"
+        iconName: root.builder.canEnd ? "check" : "arrow_forward"
+        onClicked: root.builder.canEnd ? root.builder.end() : root.builder.next()
+    }
 
     QuestionPanel {
         visible: root.builder.hasQuestion

@@ -1,5 +1,6 @@
 #include "controllers/ClearCommands.h"
 
+#include "events/ClearEvent.h"
 #include "events/SetDataEvent.h"
 #include "services/local/Transaction.h"
 #include "utils/ServiceConfigUtil.h"
@@ -7,13 +8,14 @@
 
 namespace {
 
-void deleteFolder(const FileUtil& files, const QString& folder) {
-    QDir(files.resolvePath(folder)).removeRecursively();
+bool deleteFolder(const FileUtil& files, const QString& folder) {
+    return QDir(files.resolvePath(folder)).removeRecursively();
 }
 
+/// Goes on past a table that fails.
 template <class... Tables>
-void destroyAll(Tables&... tables) {
-    ((std::ignore = tables.destroyAll()), ...);
+[[nodiscard]] bool destroyAll(Tables&... tables) {
+    return std::min({tables.destroyAll()...}) >= 0;
 }
 
 template <class... Tables>
@@ -39,14 +41,15 @@ void ClearDataCommand::execute() const {
     // First, so that no reply or download can write anything back.
     bus.dispatch(SetDataEvent::FORGET_VISITS);
 
-    destroyAll(tables.answers, tables.forms, tables.formItems);
-    const bool hadPlanograms = tables.planograms.destroyAll() > 0;
-    destroyAll(tables.teamMembers, tables.schedules, errors, tables.scans);
+    bool cleared = destroyAll(tables.answers, tables.forms, tables.formItems);
+    const auto planograms = tables.planograms.destroyAll();
+    cleared &= planograms >= 0;
+    cleared &= destroyAll(tables.teamMembers, tables.schedules, errors, tables.scans);
 
-    deleteFolder(files, ServiceConfigUtil::TRAINING_DOCS_LOCAL_FOLDER);
-    deleteFolder(files, ServiceConfigUtil::DOCS_LOCAL_FOLDER);
-    if (hadPlanograms) {
-        deleteFolder(files, ServiceConfigUtil::PLANOGRAMS_LOCAL_FOLDER);
+    cleared &= deleteFolder(files, ServiceConfigUtil::TRAINING_DOCS_LOCAL_FOLDER);
+    cleared &= deleteFolder(files, ServiceConfigUtil::DOCS_LOCAL_FOLDER);
+    if (planograms > 0) {
+        cleared &= deleteFolder(files, ServiceConfigUtil::PLANOGRAMS_LOCAL_FOLDER);
         // Closing compacts the file.
         database.closeDatabase();
         std::ignore = database.init();
@@ -58,6 +61,8 @@ void ClearDataCommand::execute() const {
     timerModel.deregisterInterval(ApplicationStateModel::AUTO_CLEAR_TIME);
     timerModel.deregisterInterval(ApplicationStateModel::WAIT_CLEAR_TIME);
     stateModel.resetClearTimes();
+    if (!cleared)
+        bus.dispatch(ClearEvent::FAILED);
 }
 
 void ClearDataCommand::_pruneLogs() const {
@@ -80,9 +85,12 @@ void DeleteRecordsByScheduleCommand::execute(const SchedulePtr& schedule) const 
     Transaction transaction(database);
     if (!destroyAllBySchedule(*schedule, tables.answers, tables.formItems, tables.forms, tables.scans,
                               tables.teamMembers, tables.schedules, tables.planograms) ||
-        !transaction.commit())
+        !transaction.commit()) {
+        bus.dispatch(ClearEvent::FAILED);
         return;
+    }
 
+    // Photos that will not go are marked as sent, and a later clear takes them.
     deleteFolder(files, ServiceConfigUtil::PLANOGRAMS_LOCAL_FOLDER + schedule->path());
     schedulesModel.remove(schedule);
     store.retire(schedule);

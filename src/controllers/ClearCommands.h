@@ -67,6 +67,7 @@ private:
 
 /// Deletes a visit that has been uploaded.
 struct DeleteRecordsByScheduleCommand {
+    EventBus& bus;
     const FileUtil& files;
     DatabaseConnection& database;
     const VisitTables& tables;

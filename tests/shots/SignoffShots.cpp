@@ -1,4 +1,6 @@
+#include "services/local/DatabaseConnection.h"
 #include "shots/ShotTest.h"
+#include "support/DatabaseFault.h"
 #include "support/FinishedVisit.h"
 #include "support/pages/SignoffPage.h"
 #include "utils/ServiceConfigUtil.h"
@@ -68,4 +70,7 @@ TEST_F(SignoffShots, Upload) {
     waitForUpload();
     tap("completeButton");
     shot("UploadComplete");
+    const auto fault = DatabaseFault::readOnly(get<DatabaseConnection>());
+    tap("completeButton");
+    shot("UploadComplete-NotDeleted");
 }

@@ -9,14 +9,23 @@ ScreenFrame {
     title: "Upload Complete"
     busy: root.mediator.closed
     scrolls: false
+    errorText: root.mediator.errorText
 
-    actions: PrimaryButton {
-        objectName: "completeButton"
-        text: "Complete"
-        iconName: "check"
-        enabled: !root.mediator.closed
-        onClicked: root.mediator.complete()
-    }
+    actions: [
+        PrimaryButton {
+            objectName: "completeButton"
+            text: "Complete"
+            iconName: "check"
+            enabled: !root.mediator.closed
+            onClicked: root.mediator.complete()
+        },
+        SecondaryButton {
+            objectName: "leaveButton"
+            visible: root.mediator.errorText !== ""
+            text: "Leave It on the Device"
+            onClicked: root.mediator.leave()
+        }
+    ]
 
     Notice {
         iconName: root.mediator.delivered ? "cloud_done" : "cloud_off"

@@ -1,5 +1,7 @@
 #include "events/SetDataEvent.h"
 #include "models/ApplicationStateModel.h"
+#include "services/local/DatabaseConnection.h"
+#include "support/DatabaseFault.h"
 #include "support/ScreenTest.h"
 #include "vos/ViewTitles.h"
 
@@ -73,4 +75,16 @@ TEST_F(ClearScreensTest, OnlyYesClearsAndItEndsAnExtension) {
     EXPECT_THAT(titles(), ElementsAre("Login"));
     device.clock.advance(1800s);
     EXPECT_EQ(clears, 1);
+}
+
+TEST_F(ClearScreensTest, AClearThatFailedIsNotCalledComplete) {
+    openScreen(ViewTitles::CLEAR_DATA_VIEW);
+    {
+        const auto fault = DatabaseFault::missingTable(get<DatabaseConnection>(), "scans");
+        tap("yesButton");
+    }
+    EXPECT_EQ(textOf("errorLabel"), "Some of the data could not be deleted from this device. Please try again.");
+
+    tap("yesButton");
+    EXPECT_THAT(titles(), ElementsAre("Login"));
 }

@@ -109,6 +109,22 @@ TEST_F(UploadTest, SendsEachPartOnceInOrderAndOnlyThenDeletesTheVisit) {
     EXPECT_THAT(get<ApplicationStateModel>().viewStack(), ElementsAre("Schedules"));
 }
 
+TEST_F(UploadTest, AVisitThatCannotBeDeletedSaysSoAndMayBeTriedAgainOrLeft) {
+    for (const QString button : {"leaveButton", "completeButton"}) {
+        open();
+        {
+            const auto fault = DatabaseFault::writesTo(get<DatabaseConnection>(), "planograms");
+            finishUpload();
+        }
+        EXPECT_EQ(textOf("errorLabel"), "The portal has this visit, but it could not be removed from this device.");
+
+        tap(button);
+        EXPECT_THAT(get<ApplicationStateModel>().viewStack(), ElementsAre("Schedules"));
+        EXPECT_EQ(isOnDevice(), button == "leaveButton");
+    }
+    EXPECT_EQ(attempted(), WHOLE_VISIT);
+}
+
 TEST_F(UploadTest, AFailedPartStopsEverythingUntilItIsRetried) {
     const QList<std::tuple<QString, Fault, QString>> failures{{INVENTORY, Fault::ErrorReply, "formRetryButton"},
                                                               {QUESTIONS, Fault::Http500, "questionsRetryButton"},

@@ -13,6 +13,10 @@ public:
 
     Q_INVOKABLE void clear();
 
+protected:
+    void onRegister() override;
+
 private:
     QString _result;
+    bool _failed = false;
 };

@@ -1,6 +1,7 @@
 #include "views/workorders/mediators/SignoffMediator.h"
 
 #include "services/local/Transaction.h"
+#include "views/workorders/mediators/PhotoProgress.h"
 #include "vos/AnswerVO.h"
 #include "vos/PlanogramVO.h"
 #include "vos/QuestionVO.h"
@@ -27,9 +28,7 @@ QString SignoffMediator::minutes() const {
 }
 
 QString SignoffMediator::pictures() const {
-    return QString("%1/%2 Completed")
-        .arg(_planogramModel.plainImages().size())
-        .arg(_planogram ? _planogram->projectMinimumPhotosRequired : 0);
+    return photoProgress(_planogramModel);
 }
 
 void SignoffMediator::openPhotos() {

@@ -1,5 +1,6 @@
 #include "views/workorders/mediators/UploadCompleteMediator.h"
 
+#include "events/ClearEvent.h"
 #include "vos/ScheduleVO.h"
 #include "vos/ViewTitles.h"
 
@@ -14,16 +15,31 @@ QString UploadCompleteMediator::message() const {
 }
 
 void UploadCompleteMediator::complete() {
+    const SchedulePtr schedule = _scheduleModel.selectedSchedule();
+    _errorText.clear();
+    if (_upload.hasDelivered(schedule))
+        _scheduleModel.closeSchedule();
+
+    if (_errorText.isEmpty()) {
+        leave();
+    } else {
+        _scheduleModel.setSelectedSchedule(schedule);
+        emit changed();
+    }
+}
+
+void UploadCompleteMediator::leave() {
     if (std::exchange(_closed, true))
         return;
-    if (_upload.hasDelivered(_scheduleModel.selectedSchedule()))
-        _scheduleModel.closeSchedule();
     _schedulesModel.getList();
     stateModel.popAll(ViewTitles::SCHEDULE_LIST_VIEW);
     emit changed();
 }
 
 void UploadCompleteMediator::setViewOnce() {
+    listen(ClearEvent::FAILED,
+           [this] { _errorText = "The portal has this visit, but it could not be removed from this device."; });
+
     const SchedulePtr schedule = _scheduleModel.selectedSchedule();
     _delivered = _upload.hasDelivered(schedule);
     if (_delivered)

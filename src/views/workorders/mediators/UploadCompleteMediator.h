@@ -13,6 +13,7 @@ class UploadCompleteMediator : public ViewMediatorBase {
     Q_PROPERTY(bool delivered MEMBER _delivered NOTIFY changed)
     Q_PROPERTY(QString confirmation MEMBER _confirmation NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
+    Q_PROPERTY(QString errorText MEMBER _errorText NOTIFY changed)
     Q_PROPERTY(bool closed MEMBER _closed NOTIFY changed)
 public:
     UploadCompleteMediator(MediatorContext& context, const ScheduleUpload& upload, SelectedScheduleModel& scheduleModel,
@@ -22,6 +23,8 @@ public:
     QString message() const;
 
     Q_INVOKABLE void complete();
+    /// Deletes nothing: the way out when the visit cannot be deleted.
+    Q_INVOKABLE void leave();
 
 protected:
     void setViewOnce() override;
@@ -31,6 +34,7 @@ private:
     SelectedScheduleModel& _scheduleModel;
     SchedulesModel& _schedulesModel;
     QString _confirmation;
+    QString _errorText;
     bool _delivered = false;
     bool _closed = false;
 };

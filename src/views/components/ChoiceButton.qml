@@ -10,6 +10,10 @@ FieldButton {
     property alias listName: callout.listName
     property alias closesOnPick: callout.closesOnPick
 
+    function close() {
+        callout.close();
+    }
+
     text: choices.currentLabel
     prompt: "Select"
     rightPadding: Theme.tapSize

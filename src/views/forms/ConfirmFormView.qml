@@ -12,49 +12,70 @@ ScreenFrame {
     padded: true
     errorText: root.mediator.errorText
 
-    actions: [
-        PrimaryButton {
-            objectName: "yesButton"
-            enabled: root.mediator.formName !== ""
-            text: "Yes, Complete Form"
-            onClicked: root.mediator.confirm()
-        },
+    actions: FieldRow {
         SecondaryButton {
             objectName: "noButton"
             text: "No, Go Back"
             onClicked: root.mediator.onHomeButton_clickHandler()
         }
-    ]
 
-    // First, so that a picture of even the smallest window holds all of it.
+        PrimaryButton {
+            objectName: "yesButton"
+            enabled: root.mediator.formName !== ""
+            text: "Yes, Confirm"
+            onClicked: {
+                // The picture that is kept of a scan form must hold its summary.
+                root.scrollToTop();
+                root.mediator.confirm();
+            }
+        }
+    }
+
     Card {
-        visible: root.mediator.isScanForm
+        HeadingText {
+            text: root.mediator.formName
+        }
 
-        BodyText {
+        LabelValue {
+            objectName: "itemCount"
+            visible: !root.mediator.isScanForm
+            label: root.mediator.itemCountLabel
+            text: root.mediator.itemCount
+        }
+
+        LabelValue {
             objectName: "planogramName"
-            text: "Planogram: " + root.mediator.planogramName
+            visible: root.mediator.isScanForm
+            label: "Planogram:"
+            text: root.mediator.planogramName
         }
 
-        BodyText {
+        LabelValue {
             objectName: "storeId"
-            text: "Store: " + root.mediator.storeName
+            visible: root.mediator.isScanForm
+            label: "Store:"
+            text: root.mediator.storeName
         }
 
-        BodyText {
+        LabelValue {
             objectName: "retailerId"
-            text: "Retailer: " + root.mediator.retailerName
+            visible: root.mediator.isScanForm
+            label: "Retailer:"
+            text: root.mediator.retailerName
         }
 
-        StrongText {
+        LabelValue {
             objectName: "scanCount"
-            text: "Total Scan Count: " + root.mediator.scanCount
+            visible: root.mediator.isScanForm
+            label: "Total Scan Count:"
+            text: root.mediator.scanCount
         }
     }
 
     Notice {
         Layout.minimumHeight: implicitHeight
         iconName: "assignment_turned_in"
-        title: root.mediator.formName
-        text: "Is this form complete? You cannot change it afterwards."
+        title: "Is this form complete?"
+        text: "You cannot change it afterwards."
     }
 }

@@ -14,11 +14,14 @@ ItemFormFrame {
         visible: root.itemChosen
 
         ChoiceButton {
+            id: picker
+
             objectName: "calloutButton"
             visible: root.mediator.hasRange
             choices: root.mediator.counts
             text: root.mediator.countText
             prompt: "Select count"
+            closesOnPick: false
         }
 
         SimpleCheckBox {
@@ -36,5 +39,13 @@ ItemFormFrame {
         text: "Next Item"
         iconName: "arrow_downward"
         onClicked: root.mediator.next()
+    }
+
+    Connections {
+        function onCountTaken() {
+            picker.close();
+        }
+
+        target: root.mediator as QtObject
     }
 }

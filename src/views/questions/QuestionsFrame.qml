@@ -6,6 +6,8 @@ ScreenFrame {
     id: root
 
     required property QuestionsAndAnswersUtil builder
+    // What the questions are about, where that is not the planogram.
+    property string subject
 
     title: "Questions & Answers"
     errorText: builder.errorText
@@ -49,6 +51,17 @@ ScreenFrame {
         text: root.builder.canEnd ? "End" : "Next"
         iconName: root.builder.canEnd ? "check" : "arrow_forward"
         onClicked: root.builder.canEnd ? root.builder.end() : root.builder.next()
+    }
+
+    Card {
+        visible: root.subject !== "" && root.builder.hasQuestion
+
+        LabelValue {
+            objectName: "itemLabel"
+            stacked: true
+            label: "Item"
+            text: root.subject
+        }
     }
 
     QuestionPanel {

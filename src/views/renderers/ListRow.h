@@ -10,6 +10,7 @@ struct ListRow {
     QML_VALUE_TYPE(listRow)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QString message MEMBER message CONSTANT)
+    Q_PROPERTY(QString value MEMBER value CONSTANT)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
     Q_PROPERTY(QString decorator MEMBER decorator CONSTANT)
     Q_PROPERTY(QString decoratorAction MEMBER decoratorAction CONSTANT)
@@ -23,6 +24,7 @@ public:
     QString key; ///< Tells a row from the others while rows come and go. Rows without keys are matched by place.
     QString label;
     QString message;
+    QString value;              ///< What the rep has entered, set strong below the message.
     QString icon = "hamburger"; ///< A name in `ImagesUtil`, or none.
     QString decorator;          ///< Likewise.
     QString decoratorAction;    ///< Makes the decorator a button of this name.

@@ -9,6 +9,7 @@ TwinIconItemRenderer {
     enabled: entry.enabled
     label: entry.label
     message: entry.message
+    value: entry.value
     iconName: entry.icon
     decoratorName: entry.decorator
     decoratorAction: entry.decoratorAction

@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Dravlin.Views
 
-// A row: an icon, a one-line label over a wrapping message, and a decorator.
+// A row: an icon, a one-line label over a wrapping message and a value, and a decorator.
 Pressable {
     id: root
 
     property string label
     property string message
+    property string value
     property alias labelName: labelDisplay.objectName
     property alias messageName: messageDisplay.objectName
     // Names in ImagesUtil. Any other picture goes into `iconSource` or `decoratorSource`.
@@ -37,7 +38,7 @@ Pressable {
     rightPadding: Theme.gap + (decorator.visible ? decorator.width + Theme.gapMedium : 0)
     text: label
     Accessible.role: Accessible.ListItem
-    Accessible.description: message + (status ? "\n" + status : "")
+    Accessible.description: message + (value ? "\n" + value : "") + (status ? "\n" + status : "")
     Accessible.selected: selected
 
     background: RowBackground {
@@ -90,6 +91,15 @@ Pressable {
             visible: text !== ""
             text: root.message
             color: root.dark ? Theme.textOnDark : Theme.quiet
+            Accessible.ignored: true
+        }
+
+        StrongText {
+            objectName: "valueDisplay"
+            width: parent.width
+            visible: text !== ""
+            text: root.value
+            color: root.dark ? Theme.textOnDark : Theme.brand
             Accessible.ignored: true
         }
     }

@@ -1,8 +1,22 @@
 #include "FormScreenTest.h"
 #include "views/renderers/LazyRowModel.h"
 
-using CountFormsTest = FormScreenTest;
 using testing::ElementsAre;
+
+class CountFormsTest : public FormScreenTest {
+protected:
+    /// The lines that each row shows below its label.
+    QStringList messages() {
+        QStringList messages;
+        for (QQuickItem* row : findAll("row")) {
+            QStringList lines;
+            for (const QQuickItem* line : findAll("messageDisplay", row) + findAll("valueDisplay", row))
+                lines << line->property("text").toString();
+            messages << lines.join('\n');
+        }
+        return messages;
+    }
+};
 
 TEST_F(CountFormsTest, EachFormShowsItsCountsAndOffersAcceptInItsOwnWay) {
     const struct {
@@ -13,7 +27,7 @@ TEST_F(CountFormsTest, EachFormShowsItsCountsAndOffersAcceptInItsOwnWay) {
         {FormVO::ORDERS_LABEL, "Biscuits", "No Count Provided", "Count: 0", -1, false},
         {FormVO::INVENTORY_LABEL, "Biscuits", "Dog Treats\nCount: 0", "Dog Treats\nCount: 0", 0, true},
         {FormVO::OUT_OF_STOCK_LABEL, "Dental", "No Count Provided", "Count: 0", 0, false},
-        {FormVO::RETURNS_LABEL, "Biscuits", "Dog Treats\n", "Dog Treats\nCount: 0", 0, false},
+        {FormVO::RETURNS_LABEL, "Biscuits", "Dog Treats", "Dog Treats\nCount: 0", 0, false},
     };
     launchOnPlanogram();
     for (const auto& form : cases) {
@@ -22,7 +36,7 @@ TEST_F(CountFormsTest, EachFormShowsItsCountsAndOffersAcceptInItsOwnWay) {
         EXPECT_FALSE(isShown("spinnerContainer"));
 
         tapText(form.item);
-        const auto message = [&] { return textsOf("messageDisplay")[item("list")->property("selectedIndex").toInt()]; };
+        const auto message = [&] { return messages()[item("list")->property("selectedIndex").toInt()]; };
         EXPECT_EQ(message(), form.blank);
         EXPECT_EQ(item("calloutButton")->property("choices").value<QObject*>()->property("currentRow").toInt(),
                   form.preselectedRow);
@@ -45,16 +59,22 @@ TEST_F(CountFormsTest, NextWrapsAndCountsOutlastTheScreenUnstored) {
     tap("nextButton");
     EXPECT_EQ(chosenLabel(), "Waggleton Peanut Biscuits 24 oz");
     EXPECT_EQ(textOf("calloutButton"), "Count: 3");
+
+    // A tap on the count that the item has is no pick.
+    pickCount(3);
+    EXPECT_TRUE(isShown("spinnerList"));
+    press(Qt::Key_Escape);
     device.lifeCycle.leaveAndReturn();
 
     tap("acceptButton");
+    EXPECT_EQ(textOf("itemCount"), "2 of 3");
     tap("noButton");
     EXPECT_FALSE(isShown("spinnerContainer"));
     EXPECT_TRUE(isEnabled("acceptButton"));
     tap("homeButton");
     EXPECT_EQ(title(), "Planogram");
     jumpToForm(FormVO::RETURNS_LABEL);
-    EXPECT_THAT(textsOf("messageDisplay"), ElementsAre("Dog Treats\nCount: 3", "Dog Treats\n", "Cat Food\nCount: 12"));
+    EXPECT_THAT(messages(), ElementsAre("Dog Treats\nCount: 3", "Dog Treats", "Cat Food\nCount: 12"));
     EXPECT_THAT(sql("SELECT count FROM formitems"), testing::IsEmpty());
 }
 
@@ -62,13 +82,13 @@ TEST_F(CountFormsTest, AnOutOfStockItemWithoutARangeIsTicked) {
     launchOn(FormVO::OUT_OF_STOCK_LABEL);
     toggleOutOfStock("Chicken");
     EXPECT_FALSE(isShown("calloutButton"));
-    EXPECT_EQ(textOf("messageDisplay"), "Count: 0");
+    EXPECT_EQ(messages()[0], "Count: 0");
     EXPECT_TRUE(isEnabled("acceptButton"));
 
     tap("nextButton");
     EXPECT_FALSE(item("outOfStockCheckbox")->property("checked").toBool());
     toggleOutOfStock("Chicken");
-    EXPECT_EQ(textOf("messageDisplay"), "No Count Provided");
+    EXPECT_EQ(messages()[0], "No Count Provided");
     EXPECT_FALSE(isEnabled("acceptButton"));
 }
 
@@ -81,6 +101,11 @@ TEST_F(CountFormsTest, APictureOfABarcodeChoosesItsItem) {
     EXPECT_THAT(device.vibrator.vibrations, ElementsAre(std::chrono::milliseconds(400)));
     pickCount(4);
     EXPECT_EQ(formOf(FormVO::ORDERS_LABEL)->formItems[3]->count, 4);
+
+    // The scanner drops the leading zero that this item's UPC is written with.
+    formOf(FormVO::ORDERS_LABEL)->formItems[1]->upc = "0036000291452";
+    findByBarcode("0036000291452", "EAN-13");
+    EXPECT_EQ(chosenLabel(), "Waggleton Lamb Small Bites 5 lb");
 
     // Only the returns form reads every kind of barcode.
     jumpToForm(FormVO::RETURNS_LABEL);

@@ -83,10 +83,10 @@ TEST_F(FormEndTest, AScanFormIsCompleteOnlyWithOnePictureOfItsSummary) {
     typeScans({"11111111", "22222222"});
     tap("acceptButton");
     const SchedulePtr schedule = listedVisit("forms");
-    EXPECT_EQ(textOf("planogramName"), "Planogram: " + schedule->details->planograms[0]->planoDescription);
-    EXPECT_EQ(textOf("storeId"), "Store: " + schedule->storeName);
-    EXPECT_EQ(textOf("retailerId"), "Retailer: " + schedule->retailerName);
-    EXPECT_EQ(textOf("scanCount"), "Total Scan Count: 2");
+    EXPECT_EQ(textOf("planogramName"), schedule->details->planograms[0]->planoDescription);
+    EXPECT_EQ(textOf("storeId"), schedule->storeName);
+    EXPECT_EQ(textOf("retailerId"), schedule->retailerName);
+    EXPECT_EQ(textOf("scanCount"), "2");
     {
         const auto blocked = blockPhotoFolder();
         tap("yesButton");

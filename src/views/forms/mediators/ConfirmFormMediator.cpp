@@ -5,6 +5,7 @@
 #include "services/remote/DravlinService.h"
 #include "views/device/AppWindow.h"
 #include "views/forms/mediators/FormPhotos.h"
+#include "vos/FormItemVO.h"
 #include "vos/FormVO.h"
 #include "vos/PlanogramVO.h"
 #include "vos/ScheduleVO.h"
@@ -12,6 +13,19 @@
 namespace {
 
 constexpr int PICTURE_SIZE = 800;
+
+QString itemCountLabelOf(const FormVO& form) {
+    if (form.isAudit())
+        return "Items Audited:";
+    return form.type == FormVO::INVENTORY_LABEL ? "Items In Stock:" : "Items Counted:";
+}
+
+QString itemCountOf(const FormVO& form) {
+    const qsizetype filledIn = std::ranges::count_if(form.formItems, [&form](const FormItemPtr& item) {
+        return form.isAudit() ? item->questionsComplete : item->count != form.blankCount();
+    });
+    return QString("%1 of %2").arg(filledIn).arg(form.formItems.size());
+}
 
 } // namespace
 
@@ -23,6 +37,8 @@ void ConfirmFormMediator::setViewOnce() {
         return;
 
     _formName = form->name.isEmpty() ? form->type : form->name;
+    _itemCountLabel = itemCountLabelOf(*form);
+    _itemCount = itemCountOf(*form);
     _isScanForm = form->type == FormVO::SCAN_SCREEN_LABEL;
     _planogramName = planogram->planoDescription;
     _storeName = schedule->storeName;

@@ -7,12 +7,14 @@ class DravlinService;
 class RequestObject;
 struct FormPhotos;
 
-/// Asks before completing the form. Of a scan form it shows a summary, and keeps a picture of that as evidence.
+/// Sums the form up and asks before completing it. Of a scan form's summary it keeps a picture as evidence.
 class ConfirmFormMediator : public FormEndMediator {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QString formName MEMBER _formName CONSTANT)
+    Q_PROPERTY(QString itemCountLabel MEMBER _itemCountLabel CONSTANT)
+    Q_PROPERTY(QString itemCount MEMBER _itemCount CONSTANT)
     Q_PROPERTY(bool isScanForm MEMBER _isScanForm CONSTANT)
     Q_PROPERTY(QString planogramName MEMBER _planogramName CONSTANT)
     Q_PROPERTY(QString storeName MEMBER _storeName CONSTANT)
@@ -38,6 +40,8 @@ private:
     const DravlinService& _service;
 
     QString _formName;
+    QString _itemCountLabel;
+    QString _itemCount;
     bool _isScanForm = false;
     QString _planogramName;
     QString _storeName;

@@ -1,6 +1,7 @@
 #include "views/forms/mediators/CountFormMediator.h"
 
 #include "vos/FormItemVO.h"
+#include "vos/FormVO.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ QString countTextOf(const FormItemVO& item) {
 } // namespace
 
 CountFormMediator::CountFormMediator(FormContext& context) : ItemFormMediator(context) {
-    connect(_counts, &ChoiceModel::picked, this, &CountFormMediator::_setCount);
+    connect(_counts, &ChoiceModel::picked, this, &CountFormMediator::_onSpinnerList_clickHandler);
 }
 
 void CountFormMediator::setViewOnce() {
@@ -67,13 +68,32 @@ void CountFormMediator::tick(bool ticked) {
 
 ListRow CountFormMediator::describe(int row) const {
     const FormItemVO& item = *items()[row];
-    return {.label = item.itemDescription, .message = _messageFunction(item), .icon = {}, .decorator = "updown"};
+    return {.label = item.itemDescription,
+            .message = _messageFunction(item),
+            .value = _isBlank(item) ? QString() : countTextOf(item),
+            .icon = {},
+            .decorator = "updown"};
 }
 
 QString CountFormMediator::_messageFunction(const FormItemVO& item) const {
-    if (showsCategory())
-        return item.popCategoryDescription + '\n' + countTextOf(item);
-    return isCounted(item) ? countTextOf(item) : "No Count Provided";
+    if (!showsCategory())
+        return _isBlank(item) ? "No Count Provided" : QString();
+    // An inventory's zeros stay quiet, so that what the rep has counted stands out.
+    return item.popCategoryDescription + (_isBlank(item) && isCounted(item) ? '\n' + countTextOf(item) : QString());
+}
+
+bool CountFormMediator::_isBlank(const FormItemVO& item) const {
+    return item.count <= form->blankCount();
+}
+
+void CountFormMediator::_onSpinnerList_clickHandler(int count) {
+    // The first value may be marked without having been given, so a tap on it always counts.
+    const FormItemPtr item = _selectedItem();
+    if (!item || (count == item->count && count != item->orderRange.value_or(IntRange()).min))
+        return;
+
+    _setCount(count);
+    emit countTaken();
 }
 
 void CountFormMediator::_setCount(int count) {

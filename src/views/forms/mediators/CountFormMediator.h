@@ -25,6 +25,10 @@ public:
     Q_INVOKABLE void next();
     Q_INVOKABLE void tick(bool ticked);
 
+signals:
+    /// The picker has done its job.
+    void countTaken();
+
 protected:
     void setViewOnce() override;
     ListRow describe(int row) const override;
@@ -36,7 +40,9 @@ protected:
 
 private:
     QString _messageFunction(const FormItemVO& item) const;
+    bool _isBlank(const FormItemVO& item) const;
     FormItemPtr _selectedItem() const { return items().value(rows->selectedIndex()); }
+    void _onSpinnerList_clickHandler(int count);
     void _setCount(int count);
 
     ChoiceModel* _counts = new ChoiceModel(this);

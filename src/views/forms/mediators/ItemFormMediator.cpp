@@ -5,6 +5,19 @@
 #include "vos/FormItemVO.h"
 #include "vos/FormVO.h"
 
+namespace {
+
+constexpr qsizetype UPC_A_LENGTH = 12;
+
+/// A code may carry more than the UPC: a leading zero, a prefix, a check digit.
+bool carries(const QString& code, const QString& upc) {
+    // An EAN-13 that begins with 0 has the very bars of a UPC-A, and is read as that, without the zero.
+    const QString whole = code.size() == UPC_A_LENGTH ? '0' + code : code;
+    return !upc.isEmpty() && whole.contains(upc);
+}
+
+} // namespace
+
 void ItemFormMediator::setViewOnce() {
     rows->insert(0, int(items().size()));
 }
@@ -33,10 +46,9 @@ void ItemFormMediator::_afterScan(const QString& code) {
     if (items().isEmpty())
         return;
 
-    // A code may carry more than the UPC: a leading zero, a prefix, a check digit.
     QList<int> matches;
     for (int row = 0; row < items().size(); ++row) {
-        if (const QString& upc = items()[row]->upc; !upc.isEmpty() && code.contains(upc))
+        if (carries(code, items()[row]->upc))
             matches << row;
     }
 

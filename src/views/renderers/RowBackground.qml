@@ -16,6 +16,7 @@ Rectangle {
     Rectangle {
         anchors.fill: parent
         visible: root.down || root.selected
+        radius: root.radius
 
         gradient: Gradient {
             GradientStop {

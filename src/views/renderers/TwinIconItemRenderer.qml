@@ -26,6 +26,8 @@ Pressable {
     property bool selected
     property color backgroundColor: "transparent"
     property bool lined: true
+    // A tile that stands apart from its neighbours, and needs no line.
+    property bool rounded
     readonly property bool dark: backgroundColor.a > 0 && backgroundColor.hslLightness < 0.5
 
     signal iconClick
@@ -45,7 +47,8 @@ Pressable {
         down: root.down || root.visualFocus
         selected: root.selected
         ownColor: root.backgroundColor
-        lined: root.lined
+        lined: root.lined && !root.rounded
+        radius: root.rounded ? Theme.radius : 0
     }
 
     RowImage {

@@ -9,6 +9,7 @@ ScreenFrame {
     readonly property bool keepWhileCovered: true
     readonly property visitFacts visit: mediator.visit
     readonly property bool tracked: visit.carrier + visit.expectedDeliveryDate + visit.actualNumber !== ""
+    readonly property bool signedOff: visit.signoffName + visit.signoffPosition + visit.signoffDate + visit.signoffComments !== ""
 
     actionBarVisible: false
     scrolls: root.mediator.hasVisit
@@ -169,12 +170,12 @@ ScreenFrame {
     }
 
     SectionHeader {
-        visible: root.visit.hasDetails
+        visible: root.signedOff
         text: "Store Signoff"
     }
 
     Card {
-        visible: root.visit.hasDetails
+        visible: root.signedOff
 
         LabelValue {
             objectName: "nameLabel"

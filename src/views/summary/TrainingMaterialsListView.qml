@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Dravlin.Views
 
@@ -8,6 +9,7 @@ ScreenFrame {
 
     title: "Training Materials"
     scrolls: false
+    padded: true
     homeEnabled: !root.mediator.downloading
     busy: root.mediator.downloading
     errorText: root.mediator.errorText
@@ -26,12 +28,24 @@ ScreenFrame {
     ]
 
     ItemList {
+        id: list
+
         rows: root.mediator.documents
         enabled: !root.mediator.downloading
         emptyIcon: "school"
         emptyTitle: "No training materials"
         emptyText: "This visit comes without documents."
-        onRowClick: index => root.mediator.open(index)
-        onDecoratorClick: index => root.mediator.share(index)
+        spacing: Theme.gapSmall
+
+        delegate: ListRowRenderer {
+            required property int index
+
+            width: list.width
+            rounded: true
+            // Faded, the white text could not be read. The panel says why the list waits.
+            opacity: 1
+            onClicked: root.mediator.open(index)
+            onDecoratorClick: root.mediator.share(index)
+        }
     }
 }

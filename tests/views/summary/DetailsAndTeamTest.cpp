@@ -22,7 +22,7 @@ TEST_F(DetailsTest, ShowsTheVisitAndLeadsOn) {
     EXPECT_EQ(textOf("teamLabel"), "(3) Team Member(s)");
     EXPECT_EQ(textOf("materialLabel"), "(4) Training Materials");
     EXPECT_TRUE(isShown("trackingNumberHeader") && isShown("expectedDeliveryDateHeader"));
-    EXPECT_FALSE(isShown("carrierHeader"));
+    EXPECT_FALSE(isShown("carrierHeader") || isShown("nameLabel"));
 
     tap("mapButton");
     EXPECT_THAT(device.links.opened, ElementsAre(QUrl("https://www.openstreetmap.org/?mlat=40.0000125&mlon=-83")));

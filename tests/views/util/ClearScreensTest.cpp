@@ -43,6 +43,15 @@ TEST_F(ClearScreensTest, TheCountdownRunsOnBehindTheHomeButtonAndEndsInTheClear)
     EXPECT_EQ(clears, 1);
 }
 
+TEST_F(ClearScreensTest, TheCountdownOpensNoWayRoundTheSignIn) {
+    tap("homeButton");
+    reachTheClearTime();
+    tap("homeButton");
+    device.clock.advance(1s);
+    tap("reqestExtensionButton");
+    EXPECT_THAT(titles(), ElementsAre("Login"));
+}
+
 TEST_F(ClearScreensTest, AnExtensionPutsTheClearOffForHalfAnHour) {
     reachTheClearTime();
     tap("reqestExtensionButton");

@@ -31,6 +31,10 @@ QString rangeOf(const QuestionPtr& question) {
 }
 
 QString answersOf(const QuestionPtr& question) {
+    // The portal may send a photo question as a choice with one placeholder answer.
+    if (question->isPhoto())
+        return {};
+
     const QString& element = question->formElement;
     if (element == QuestionVO::TEXT_INPUT_ELEMENT || element == QuestionVO::TEXT_AREA_ELEMENT)
         return answerLines(*question, "");

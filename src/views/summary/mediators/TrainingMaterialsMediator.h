@@ -10,11 +10,17 @@ class TrainingMaterialsMediator : public ViewMediatorBase {
     QML_UNCREATABLE("")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString fileName READ fileName CONSTANT)
+    Q_PROPERTY(QString fileType READ fileType CONSTANT)
+    Q_PROPERTY(bool hasDocument READ hasDocument CONSTANT)
+    Q_PROPERTY(bool preprintRequired READ preprintRequired CONSTANT)
 public:
     using ViewMediatorBase::ViewMediatorBase;
 
     QString title() const { return _doc() ? _doc()->trainName : "Training Materials"; }
     QString fileName() const { return _doc() ? _doc()->trainFilename : QString(); }
+    QString fileType() const { return _doc() ? _doc()->fileType.toUpper() : QString(); }
+    bool hasDocument() const { return _doc() != nullptr; }
+    bool preprintRequired() const { return _doc() && _doc()->preprintRequired; }
 
 private:
     DocPtr _doc() const { return viewData<DocPtr>(); }

@@ -20,7 +20,12 @@ void ConfirmClearTimeMediator::clearNow() {
 }
 
 void ConfirmClearTimeMediator::onHomeButton_clickHandler() {
-    stateModel.popAll(ViewTitles::MAIN_MENU_VIEW);
+    // The countdown comes up over any screen, and must not open a way round the sign-in or the terms.
+    const QString covered = stateModel.viewStack().value(stateModel.viewStack().size() - 2);
+    if (covered == ViewTitles::LOGIN_VIEW || covered == ViewTitles::MOBILE_TERMS_AND_CONDITIONS_VIEW)
+        stateModel.moveBackView();
+    else
+        stateModel.popAll(ViewTitles::MAIN_MENU_VIEW);
 }
 
 void ConfirmClearTimeMediator::onRegister() {

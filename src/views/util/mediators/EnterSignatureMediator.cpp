@@ -12,5 +12,5 @@ void EnterSignatureMediator::complete(QImage drawing, bool hasStrokes) {
     const auto property = viewData<EnterSignatureData>().property;
     if (property && hasStrokes)
         *property = SaveImageUtil::addTimestampToBitmapData(drawing, _clock);
-    stateModel.moveBackView();
+    ViewMediatorBase::onHomeButton_clickHandler();
 }

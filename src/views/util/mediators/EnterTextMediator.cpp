@@ -2,7 +2,7 @@
 
 void EnterTextMediator::complete() {
     _save();
-    stateModel.moveBackView();
+    ViewMediatorBase::onHomeButton_clickHandler();
 }
 
 void EnterTextMediator::setViewOnce() {

@@ -44,7 +44,7 @@ void ErrorMediator::complete() {
     emit changed();
     if (_errorText.isEmpty()) {
         _errorModel.submitErrors();
-        stateModel.moveBackView();
+        ViewMediatorBase::onHomeButton_clickHandler();
     }
 }
 

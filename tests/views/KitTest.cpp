@@ -1,4 +1,5 @@
 #include "events/TrackingEvent.h"
+#include "platform/Dialogs.h"
 #include "support/Gallery.h"
 #include "support/ScreenTest.h"
 #include "views/skins/IconProvider.h"
@@ -191,4 +192,18 @@ TEST_F(KitTest, EveryIconOfTheRegistryHasAPicture) {
         IconProvider().requestImage(ImagesUtil::getImageByNameAndSize(name, 320).fileName(), &size, {});
         EXPECT_EQ(size, QSize(60, 60)) << qPrintable(name);
     }
+}
+
+TEST_F(KitTest, AToastFitsItsTextAndTheWindowAsTheDeviceIsTurned) {
+    launch();
+    get<Dialogs>().toast("Saved", 1min);
+    EXPECT_EQ(item("toast")->property("lineCount"), 1);
+    EXPECT_LT(item("toast")->width(), 100);
+
+    get<Dialogs>().toast("Thank you. The problem has been recorded, and will be sent to the office.", 1min);
+    EXPECT_EQ(item("toast")->property("lineCount"), 2);
+    resize(windowSize.transposed());
+    EXPECT_EQ(item("toast")->property("lineCount"), 1);
+    resize(windowSize);
+    EXPECT_LT(item("toast")->width(), windowSize.width());
 }

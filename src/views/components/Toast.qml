@@ -18,7 +18,7 @@ Label {
     z: 1000
     x: (parent.width - width) / 2
     y: parent.height * 0.8 - height
-    width: Math.min(implicitWidth, parent.width - 2 * Theme.gapLarge)
+    width: Math.min(Math.ceil(line.advanceWidth) + 2 * padding + 1, parent.width - 2 * Theme.gapLarge)
     padding: Theme.gap
     visible: timer.running
     color: Theme.textOnDark
@@ -29,6 +29,14 @@ Label {
     background: Rectangle {
         color: Theme.ink
         radius: Theme.radius
+    }
+
+    // A wrapping text works out its implicit width anew whenever its width changes, so that cannot be its measure.
+    TextMetrics {
+        id: line
+
+        font: root.font
+        text: root.text
     }
 
     Timer {

@@ -206,4 +206,14 @@ TEST_F(KitTest, AToastFitsItsTextAndTheWindowAsTheDeviceIsTurned) {
     EXPECT_EQ(item("toast")->property("lineCount"), 1);
     resize(windowSize);
     EXPECT_LT(item("toast")->width(), windowSize.width());
+
+    // Where a line breaks decides whether the text's width chases its own tail.
+    for (const char* folder : {"a", "Documents", "dana.whitlock-field", "Documents/Work/Training"}) {
+        get<Dialogs>().toast(QString("Saved as /home/%1/cosmetics-wall-installation.pdf").arg(folder), 1min);
+        settle();
+        get<Dialogs>().toast(QString("Saved as /home/%1/cosmetics-wall-installation (2).pdf").arg(folder), 1min);
+        settle();
+        resize(windowSize.transposed());
+        resize(windowSize);
+    }
 }

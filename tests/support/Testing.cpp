@@ -12,6 +12,11 @@ bool isWebEngineNoise(const QString& message) {
            (message.startsWith("QWebEngine") && message.endsWith("You should not use it as a QML type."));
 }
 
+/// Qt says this of its own animation timer, now and then on a busy machine. The app never drives that timer.
+bool isAnimationTimerNoise(const QString& message) {
+    return message == "QUnifiedTimer::stopAnimationDriver: driver is not running";
+}
+
 } // namespace
 
 void PrintTo(const QString& text, std::ostream* out) {
@@ -50,7 +55,7 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 FailOnWarnings::FailOnWarnings()
     : _previous(qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-          if (type != QtDebugMsg && type != QtInfoMsg && !isWebEngineNoise(message))
+          if (type != QtDebugMsg && type != QtInfoMsg && !isWebEngineNoise(message) && !isAnimationTimerNoise(message))
               ADD_FAILURE() << "Warning: " << message.toStdString();
       })) {}
 

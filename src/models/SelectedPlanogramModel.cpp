@@ -255,10 +255,10 @@ bool SelectedPlanogramModel::isImageUploaded(const QString& path) const {
     return (PhotoFileName::isUploaded(path) || _uploadedButNotRenamed.contains(path)) && QFile::exists(path);
 }
 
-void SelectedPlanogramModel::uploadImage(const QString& path) {
-    // The path may be an entry of `images`, which a restore lists afresh.
-    if (const QString photo(path); _canSend() && _beginPart(isImageUploaded(photo)))
-        _bus.dispatch(SetDataEvent::UPLOAD_IMAGE, photo);
+void SelectedPlanogramModel::uploadImage(QString path) {
+    // By value: the path may be an entry of `images`, which a restore lists afresh.
+    if (_canSend() && _beginPart(isImageUploaded(path)))
+        _bus.dispatch(SetDataEvent::UPLOAD_IMAGE, std::move(path));
 }
 
 void SelectedPlanogramModel::uploadProgress(qint64 sent, qint64 total) {

@@ -73,7 +73,7 @@ public:
     void submitQuestionsFailed(const QString& message) { _failPart(message); }
 
     bool isImageUploaded(const QString& path) const;
-    void uploadImage(const QString& path);
+    void uploadImage(QString path);
     /// From 0 to 1.
     double uploadPercentage() const { return _uploadPercentage; }
     void uploadProgress(qint64 sent, qint64 total);

@@ -13,6 +13,7 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QIODevice>
 
 #include <typeindex>
 #include <unordered_map>

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QRectF>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class LinkOpener;

@@ -194,15 +194,8 @@ bool SelectedPlanogramModel::saveBitmapDataAsImage(const QByteArray& jpeg, const
 
 bool SelectedPlanogramModel::deleteImage(QString path) {
     return _write([&](Transaction& transaction) {
-        QFile file(path);
-        if (images().contains(path) && file.open(QIODevice::ReadOnly)) {
-            transaction.onRollback([this, path, jpeg = file.readAll()] {
-                if (!QFile::exists(path) && FileUtil::writeFile(path, jpeg))
-                    _photos.refresh();
-            });
-            file.close();
-        }
-        return _photos.remove(path);
+        transaction.onRollback([this] { _photos.refresh(); });
+        return _photos.remove(path, transaction);
     });
 }
 

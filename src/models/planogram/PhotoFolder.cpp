@@ -1,5 +1,6 @@
 #include "models/planogram/PhotoFolder.h"
 
+#include "services/local/Transaction.h"
 #include "utils/FileUtil.h"
 #include "utils/FormUtil.h"
 #include "utils/PhotoFileName.h"
@@ -32,10 +33,18 @@ QString PhotoFolder::add(const QByteArray& jpeg, const PhotoFileName& name) {
     return written ? path : QString();
 }
 
-bool PhotoFolder::remove(const QString& path) {
-    const bool gone = (_images.contains(path) && QFile::remove(path)) || !QFile::exists(path);
+bool PhotoFolder::remove(const QString& path, Transaction& transaction) {
+    if (_images.contains(path)) {
+        // Only set aside for now: on the full disk that fails a transaction, it could not be written again.
+        const QString aside = path + ".discarded";
+        QFile::remove(aside);
+        if (QFile::rename(path, aside)) {
+            transaction.onRollback([path, aside] { QFile::rename(aside, path); });
+            transaction.onCommit([aside] { QFile::remove(aside); });
+        }
+    }
     refresh();
-    return gone;
+    return !QFile::exists(path);
 }
 
 void PhotoFolder::removeSignatures() {

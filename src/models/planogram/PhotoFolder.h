@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class Transaction;
 struct PhotoFileName;
 
 /// The photo files of one planogram. Their names say all that is known of them.
@@ -19,8 +20,8 @@ public:
 
     /// Returns the new file's path, which is empty when it could not be written.
     [[nodiscard]] QString add(const QByteArray& jpeg, const PhotoFileName& name);
-    /// Removes only what is listed here.
-    [[nodiscard]] bool remove(const QString& path);
+    /// Removes only what is listed here. If the transaction fails the file is back, and wants a `refresh`.
+    [[nodiscard]] bool remove(const QString& path, Transaction& transaction);
     void removeSignatures();
     [[nodiscard]] bool markUploaded(const QString& path, const QString& confirmation);
 

@@ -65,4 +65,5 @@ private:
     int _transactionDepth = 0;
     bool _transactionFailed = false;
     std::vector<std::function<void()>> _undoSteps;
+    std::vector<std::function<void()>> _commitSteps;
 };

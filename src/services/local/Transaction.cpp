@@ -34,8 +34,12 @@ void Transaction::_end(bool succeeded) {
         return;
 
     const auto undoSteps = std::exchange(_connection._undoSteps, {});
-    if (succeeded)
+    const auto commitSteps = std::exchange(_connection._commitSteps, {});
+    if (succeeded) {
+        for (const auto& step : commitSteps)
+            step();
         return;
+    }
 
     // This fails, harmlessly, when SQLite has rolled back already.
     if (_connection.isOpen())

@@ -20,6 +20,8 @@ public:
     /// Takes back what is not in the database, such as a field or a file, if the outermost transaction is rolled back.
     /// The last one given runs first, once the database is usable again.
     void onRollback(std::function<void()> undo) { _connection._undoSteps.push_back(std::move(undo)); }
+    /// Does what could not be taken back, once the outermost transaction is on disk.
+    void onCommit(std::function<void()> step) { _connection._commitSteps.push_back(std::move(step)); }
 
     /// On a rollback the object, if there is one, becomes again what it is now. What it points to does not.
     template <class T>

@@ -1,11 +1,13 @@
 #include "services/remote/ReplyRules.h"
 
 #include "utils/ConversionUtil.h"
+#include "vos/PrecallDataVO.h"
 
 namespace {
 
 constexpr QLatin1StringView ERROR_KEY{"error="};
 constexpr QLatin1StringView UNKNOWN_ERROR{"Unknown Error"};
+constexpr QLatin1StringView UNREADABLE{"The portal's reply could not be read. Please try again."};
 
 /// How the portal's server words a crash, spelling included.
 bool isCrash(const QString& reply) {
@@ -47,7 +49,7 @@ template <class Data>
 ServiceResult<Data> documentRule(const QString& reply, const auto& read) {
     ServiceResult<Data> result = wordedRule<Data>(reply, read);
     if (!result.data && !result.errorMessage)
-        result.errorMessage = "The portal's reply could not be read. Please try again.";
+        result.errorMessage = UNREADABLE;
     return result;
 }
 
@@ -67,7 +69,12 @@ ServiceResult<UserPtr> ReplyRules::user(const QString& reply) {
 }
 
 ServiceResponseEvent::Schedules ReplyRules::schedules(const QString& reply) {
-    return wordedRule<std::optional<ScheduleList>>(reply, ConversionUtil::convertStringToArrayOfSchedules);
+    auto result = wordedRule<std::optional<ScheduleList>>(reply, ConversionUtil::convertStringToArrayOfSchedules);
+    // Any words without a visit mean a day off. Somebody's web page, or bytes that are no text, must not.
+    const bool isForeign = reply.trimmed().startsWith('<') || reply.contains(QChar::ReplacementCharacter);
+    if (result.data && result.data->isEmpty() && isForeign)
+        return {.errorMessage = UNREADABLE};
+    return result;
 }
 
 ServiceResult<ScheduleDetailsPtr> ReplyRules::details(const QString& reply, const SchedulePtr& schedule) {
@@ -84,7 +91,11 @@ ServiceResult<ComponentsDataPtr> ReplyRules::componentsData(const QString& reply
 }
 
 ServiceResult<PrecallDataPtr> ReplyRules::precallData(const QString& reply) {
-    return standardRule<PrecallDataPtr>(reply, ConversionUtil::convertStringToPrecallData);
+    auto result = standardRule<PrecallDataPtr>(reply, ConversionUtil::convertStringToPrecallData);
+    // Data is fetched only once, and without a position to choose the precall could never be confirmed.
+    if (result.data && result.data->storeNumber == 0 && result.data->contactPositionValues.isEmpty())
+        return {.errorMessage = UNREADABLE};
+    return result;
 }
 
 ReplyRules::Text ReplyRules::text(const QString& reply) {

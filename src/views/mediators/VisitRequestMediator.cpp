@@ -45,7 +45,17 @@ void VisitRequestMediator::listenForVerdict(EventType<SchedulePtr> complete, Eve
         _sending = true; // For the frame that the screen has left.
         moveOn();
     });
-    listen(failed, [this](const QString& text) { setErrorText(text); });
+    listen(failed, [this](const QString& text) {
+        setErrorText(text.isEmpty() ? "The portal did not accept this. Please try again." : text);
+    });
+}
+
+void VisitRequestMediator::listenForData() {
+    listen(ModelUpdateEvent::SELECTED_SCHEDULE_CHANGE, [this](const ModelUpdateEvent::ScheduleOrError& outcome) {
+        if (const auto* text = std::get_if<QString>(&outcome))
+            setErrorText(text->isEmpty() ? "The portal's reply could not be read. Please try again." : *text);
+        setView();
+    });
 }
 
 void VisitRequestMediator::leave(const QString& title) {

@@ -32,6 +32,8 @@ protected:
     /// Calls `moveOn` when the portal has accepted what was sent, and shows its text when it has not.
     void listenForVerdict(EventType<SchedulePtr> complete, EventType<QString> failed,
                           const std::function<void()>& moveOn);
+    /// For a screen that fetches its data on opening: takes that in when it comes, and says so when it does not.
+    void listenForData();
     /// Moves back from the screen of that title, unless it has been left or covered in this very frame.
     void leave(const QString& title);
 

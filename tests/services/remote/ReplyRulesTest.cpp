@@ -40,7 +40,11 @@ TEST(ReplyRules, ARefusedReadHasAText) {
     expectVerdicts(ReplyRules::schedules, cases);
     expectVerdicts(ReplyRules::rescheduleData, cases);
     expectVerdicts([](const QString& reply) { return ReplyRules::details(reply, nullptr); }, cases);
-    expectVerdicts(ReplyRules::schedules, {{"", "no"}, {"!@", "yes"}});
+    expectVerdicts(ReplyRules::schedules,
+                   {{"", "no"},
+                    {"!@", "yes"},
+                    {"none", "yes"},
+                    {"<html>Free Wi-Fi</html>", "no:The portal's reply could not be read. Please try again."}});
 }
 
 TEST(ReplyRules, AWorkOrderNeedsANumber) {

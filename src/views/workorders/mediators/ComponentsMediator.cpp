@@ -12,7 +12,7 @@ void ComponentsMediator::confirm() {
 
 void ComponentsMediator::onRegister() {
     VisitRequestMediator::onRegister();
-    listen(ModelUpdateEvent::SELECTED_SCHEDULE_CHANGE, [this] { setView(); });
+    listenForData();
     listenForVerdict(ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_COMPONENTS_COMPLETE,
                      ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_COMPONENTS_FAILED,
                      [this] { leave(ViewTitles::COMPONENTS_VIEW); });

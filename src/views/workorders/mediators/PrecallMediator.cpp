@@ -39,7 +39,7 @@ void PrecallMediator::submit() {
 
 void PrecallMediator::onRegister() {
     VisitRequestMediator::onRegister();
-    listen(ModelUpdateEvent::SELECTED_SCHEDULE_CHANGE, [this] { setView(); });
+    listenForData();
     listenForVerdict(ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_PRECALL_COMPLETE,
                      ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_PRECALL_FAILED,
                      [this] { leave(ViewTitles::PRECALL_VIEW); });

@@ -1,0 +1,199 @@
+// Every request of a visit meets the fault first, and gets through only when the rep has been told and tries again.
+
+#include "models/DocumentFetcher.h"
+#include "models/ScheduleUpload.h"
+#include "models/SchedulesModel.h"
+#include "services/local/DatabaseConnection.h"
+#include "services/remote/PortalTransport.h"
+#include "stress/Evidence.h"
+#include "stress/ScriptedVisit.h"
+#include "stress/VisitOnScreens.h"
+#include "support/DatabaseFault.h"
+#include "support/FinishedVisit.h"
+
+namespace {
+
+using portal::Fault;
+using portal::When;
+
+class NetworkTest : public VisitOnScreens, public testing::WithParamInterface<Fault> {
+protected:
+    using Step = std::function<void()>;
+
+    NetworkTest() { portal.setDelay(1ms); }
+
+    /// `ask` makes the request, and `askAgain` does what the screen offers after a failure.
+    void meet(const QString& action, const Step& ask, const Step& askAgain, const std::function<bool()>& isDone) {
+        SCOPED_TRACE(action.toStdString());
+        const int before = portal.last(action).number;
+        portal.fail(action, GetParam());
+        ask();
+        waitFor(action, [&] { return portal.last(action).number > before; });
+        endTheWait();
+        waitFor("an outcome or a text for " + action, [&] { return isDone() || isTold(); });
+        if (!isDone()) {
+            EXPECT_TRUE(GetParam() != Fault::Delay && GetParam() != Fault::Hold) << "A late reply is no failure";
+            askAgain();
+            waitFor("the second " + action, isDone);
+        }
+        EXPECT_TRUE(portal.last(action).accepted()) << "Taken for done";
+        settle();
+    }
+
+    void meet(const QString& action, const Step& ask, const std::function<bool()>& isDone) {
+        meet(action, ask, ask, isDone);
+    }
+
+    void endTheWait() {
+        if (GetParam() == Fault::Silence)
+            device.clock.advance(PortalTransport::TIMEOUT);
+        portal.release();
+    }
+
+    bool isTold() const {
+        const QList<QQuickItem*> labels = findAll("errorLabel");
+        return !labels.isEmpty() && !labels.first()->property("text").toString().trimmed().isEmpty();
+    }
+
+    std::function<bool()> isOn(const QString& view) {
+        return [this, view] { return currentView() == view; };
+    }
+
+    Step tapping(const QString& name) {
+        return [this, name] { tap(name); };
+    }
+
+    /// A step of the work order whose screen first asks for its data.
+    void meetOnOpening(const QString& action, const QString& step, const std::function<bool()>& hasData) {
+        const auto open = [&] { summary.openStep(step); };
+        const auto reopen = [&] {
+            tap("homeButton");
+            open();
+        };
+        meet(action, open, reopen, hasData);
+    }
+
+    /// The parts that would not be sent after a restart.
+    qsizetype markedParts() {
+        const auto count = [this](const char* rows) {
+            return runSql(get<DatabaseConnection>(), QString("SELECT id FROM ") + rows).size();
+        };
+        return count("forms WHERE submitted") + count("planograms WHERE questionsSubmitted") +
+               count("schedules WHERE payrollSubmitted") + filesBelow(documentsPath({})).filter("Uploaded").size();
+    }
+
+    QStringList distinctParts(const QList<portal::Request>& requests) {
+        QStringList parts = uploadPartsOf(requests);
+        parts.removeDuplicates();
+        return parts;
+    }
+};
+
+} // namespace
+
+TEST_P(NetworkTest, SigningInAndTheList) {
+    launch();
+    const portal::Rep rep = portal.demoRep();
+    meet(
+        Config::ACTION_LOGIN, [&] { entry.submitLogin(rep.email, rep.password); }, tapping("submitButton"),
+        isOn("MobileTermsAndConditionsView"));
+    meet(Config::ACTION_UPDATE_MOBILE_TERMS_AND_CONDITIONS, tapping("acceptButton"), isOn("MainMenuView"));
+
+    const auto& schedules = get<SchedulesModel>();
+    meet(
+        Config::ACTION_LIST_OF_SCHEDULES, [&] { entry.openFromMenu("Schedules"); }, tapping("refreshButton"),
+        [&] { return schedules.list() && !schedules.list()->isEmpty(); });
+
+    const SchedulePtr visit = listedVisit("quick");
+    meet(
+        Config::ACTION_SCHEDULES_DETAILS, [&] { list.tapVisit(visit); }, tapping("retryButton"),
+        [&] { return visit->availableOffline; });
+}
+
+TEST_P(NetworkTest, TheDocumentsAndTheStepsBeforeTheWork) {
+    launchSignedIn();
+    const SchedulePtr visit = selectVisit("steps");
+    summary.open();
+    tap("materialsGroup");
+    for (const auto& [action, name] : {std::pair<QString, QString>{Config::ACTION_READ_DOC, "Ladder Safety"},
+                                       {portal::DOWNLOAD, "Kit Parts List"}}) {
+        device.links.opened.clear();
+        meet(
+            action, [this, &name = name] { tapText(name); }, [&] { return !device.links.opened.isEmpty(); });
+    }
+    tap("homeButton");
+
+    meetOnOpening(Config::ACTION_GET_CONFIRM_PRECALL_DATA, "Precall", [&] { return visit->precallData != nullptr; });
+    steps.fillInPrecall("Glenn Okafor", "Store Manager");
+    meet(Config::ACTION_CONFIRM_PRECALL, tapping("submitButton"), [&] { return visit->precallComplete; });
+
+    meetOnOpening(Config::ACTION_GET_CONFIRM_COMPONENTS_DATA, "Components",
+                  [&] { return visit->componentsData != nullptr; });
+    meet(Config::ACTION_CONFIRM_COMPONENTS, tapping("confirmButton"), [&] { return visit->shipPopKitComplete; });
+
+    summary.openStep("IVR Checkin From Store");
+    meet(
+        Config::ACTION_CONFIRM_IVR, [&] { steps.checkIn(2); }, tapping("confirmButton"),
+        [&] { return visit->ivrComplete; });
+    waitForView("SummaryView");
+}
+
+TEST_P(NetworkTest, EachPartOfTheUpload) {
+    portal::VisitSize size = ScriptedVisit::size();
+    size.planograms = 1;
+    const QString name = portal.addVisit(size).name;
+    launchSignedIn();
+    selectVisit(name);
+    finishSelectedVisit(app->context().injector);
+    summary.open();
+
+    portal.fail(portal::ANY_ACTION, GetParam(), When::always());
+    int seen = portal.last().number;
+    summary.complete();
+
+    const auto& upload = get<ScheduleUpload>();
+    int failures = 0;
+    const auto hasStopped = [&] { return upload.state() != ScheduleUpload::State::Running; };
+    while (upload.state() != ScheduleUpload::State::Done) {
+        waitFor("a part or a stop", [&] { return hasStopped() || portal.last().number > seen; });
+        if (std::exchange(seen, portal.last().number) < portal.last().number && portal.last().fault == GetParam())
+            endTheWait();
+        if (upload.state() != ScheduleUpload::State::Failed)
+            continue;
+
+        SCOPED_TRACE(portal.last().summary().toStdString());
+        settle();
+        ASSERT_TRUE(isTold());
+        ASSERT_LT(++failures, 12) << "No way forward";
+        EXPECT_FALSE(isEnabled("completeButton"));
+        EXPECT_EQ(markedParts(), distinctParts(portal.requests()).size() - 1) << "All but the one that failed";
+
+        portal.fail(portal::ANY_ACTION, Fault::Delay); // Lets one request through.
+        if (failures % 2 == 0) {
+            tapText("Retry");
+        } else {
+            tap("homeButton");
+            summary.complete();
+        }
+    }
+
+    // Seven forms, the questions, a photo, the signature and the payroll.
+    EXPECT_EQ(distinctParts(portal.accepted()).size(), 11);
+    EXPECT_EQ(uploadPartsOf(portal.requests()).size(), 11 + failures) << "Sent again only at the rep's word";
+    if (GetParam() != Fault::Garbage) {
+        EXPECT_EQ(failures, GetParam() == Fault::Delay || GetParam() == Fault::Hold ? 0 : 11);
+    }
+    portal.behave();
+    finishUpload();
+    EXPECT_EQ(markedParts(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, NetworkTest, testing::ValuesIn([] {
+                             std::vector<Fault> faults;
+                             for (const QString& name : portal::faultNames())
+                                 faults.push_back(*portal::faultNamed(name));
+                             return faults;
+                         }()),
+                         [](const auto& each) {
+                             return portal::faultName(each.param).replace('-', '_').toStdString();
+                         });

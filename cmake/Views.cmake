@@ -40,3 +40,12 @@ qt_add_resources(dravlin_views fonts PREFIX /fonts FILES ${fonts})
 
 file(GLOB_RECURSE images CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/images/*")
 qt_add_resources(dravlin_views images PREFIX / BASE "${PROJECT_SOURCE_DIR}/assets" FILES ${images})
+
+# The C++ that is made of a QML file is mostly the same Qt headers, so a folder's worth is compiled as one.
+get_target_property(compiled_qml dravlin_views SOURCES)
+list(FILTER compiled_qml INCLUDE REGEX "_qml\\.cpp$")
+foreach(file IN LISTS compiled_qml)
+    string(REGEX REPLACE ".*/([^/]+)/[^/]+$" "\\1" folder "${file}")
+    set_source_files_properties("${file}" PROPERTIES UNITY_GROUP ${folder})
+endforeach()
+set_target_properties(dravlin_views PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)

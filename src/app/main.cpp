@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
     Dravlin::prepareProcess();
     const Application application(argc, argv);
     Application::setWindowIcon(QIcon(":/images/logo.svg"));
+    Application::setDesktopFileName("dravlin");
 
     Dravlin dravlin(buildSettings());
     return dravlin.show() ? Application::exec() : EXIT_FAILURE;

@@ -1,0 +1,164 @@
+#include "bench/FrameTimer.h"
+#include "bench/Measure.h"
+#include "models/ApplicationStateModel.h"
+#include "models/SelectedPlanogramModel.h"
+#include "support/DeviceTest.h"
+#include "support/Pictures.h"
+#include "support/PlanogramWork.h"
+#include "support/pages/EntryPages.h"
+#include "support/pages/FormPages.h"
+#include "support/pages/PayrollPage.h"
+#include "support/pages/PlanogramPages.h"
+#include "support/pages/ScheduleListPage.h"
+#include "support/pages/SignoffPage.h"
+#include "support/pages/SummaryPage.h"
+#include "vos/FormVO.h"
+#include "vos/PlanogramVO.h"
+#include "vos/ScheduleDetailsVO.h"
+#include "vos/ScheduleVO.h"
+#include "vos/ViewTitles.h"
+
+#include <cstdio>
+
+namespace {
+
+class ScreenBench : public SignoffPage<FormPages<DeviceTest>> {
+protected:
+    /// From the schedule list to the visit's summary, with its details.
+    SchedulePtr openVisit(const QString& name) {
+        list.waitUntilIdle();
+        SchedulePtr visit = listedVisit(name);
+        list.tapVisit(visit);
+        item("workorderTab");
+        return visit;
+    }
+
+    PlanogramPtr openPlanogram(const ScheduleVO& visit) {
+        PlanogramPtr first = visit.details->planograms.constFirst();
+        summary.openStep("Planograms");
+        planogram.openPlanogram(first->planoDescription);
+        return first;
+    }
+
+    void openForm(const FormVO& form) { tapText(form.name.isEmpty() ? form.type : form.name); }
+
+    /// From a planogram's menu, with its forms done, through the questions and the signoff and back.
+    void answerAndSignOff(int questions) {
+        planogram.openQuestions();
+        planogram.answerAll(QStringList(questions - 1, "Yes"));
+        planogram.answer("Yes");
+        tap("endButton");
+        signOff(PlanogramWork::MANAGER, PlanogramWork::MINUTES);
+        waitForView("PlanogramView");
+    }
+
+    /// From a finished planogram's menu, through the payroll and the upload, to the schedule list.
+    void closeVisit() {
+        tap("returnButton");
+        summary.openStep("Payroll");
+        payroll.allocate(portal.demoRep().firstName, PlanogramWork::MINUTES);
+        payroll.acceptAndConfirm();
+        summary.complete();
+        finishUpload();
+    }
+
+    /// Opens a screen and comes back from it.
+    void lookAt(const std::function<void()>& open) {
+        const QString from = currentView();
+        open();
+        waitFor("another screen", [&] { return currentView() != from; });
+        tap("homeButton");
+        waitForView(from);
+    }
+
+    EntryPages entry{*this};
+    ScheduleListPage list{*this};
+    SummaryPage summary{*this};
+    PlanogramPages planogram{*this};
+    PayrollPage payroll{*this};
+};
+
+} // namespace
+
+TEST_F(ScreenBench, CountForm) {
+    const QString large = portal.addVisit({.forms = {"inv"}, .items = 5000}).name;
+    const QString small = portal.addVisit({.forms = {"inv"}, .items = 50}).name;
+    launch();
+    signIn();
+    const FrameTimer frames(*navigator());
+
+    const auto open = [&](const QString& visit) {
+        const PlanogramPtr first = selectVisit(visit)->details->planograms.constFirst();
+        require(get<SelectedPlanogramModel>().setSelectedPlanogram(first), "select the planogram");
+        get<ApplicationStateModel>().popAll(ViewTitles::PLANOGRAM_VIEW);
+        openForm(*first->forms.constFirst());
+        require(currentView() == "InventoryView" && showsText("Sample Product 1"), "show the form");
+        return frames.latest();
+    };
+    const Comparison time = compare(
+        31, [&] { return open(large); }, [&] { return open(small); });
+    report("First frame of 5,000 counts / of 50", time, 2);
+}
+
+TEST_F(ScreenBench, Memory) {
+    constexpr int QUESTIONS = 3;
+    launch();
+    signIn();
+    entry.openFromMenu("Schedules");
+
+    QList<double> memory;
+    for (int i = 0; i < 100; ++i) {
+        const QString name = portal.addVisit({.questions = QUESTIONS, .photos = 1, .forms = {"inv"}, .items = 50}).name;
+        list.waitUntilIdle();
+        tap("refreshButton");
+        const SchedulePtr visit = openVisit(name);
+        openForm(*openPlanogram(*visit)->forms.constFirst());
+        countItem("Sample Product 1", 3);
+        confirmForm();
+        answerAndSignOff(QUESTIONS);
+        planogram.openPhotos();
+        planogram.savePhoto(markedPicture({1600, 1200}));
+        tap("completeButton");
+        closeVisit();
+        require(visit->payrollSubmitted, "upload a visit");
+
+        // The portal is in this process too, and would keep every photo.
+        portal.clearRequests();
+        memory << megabytesOf(QCoreApplication::applicationPid(), "VmRSS");
+    }
+    report("Memory after 100 whole visits / after 10", {memory.last(5), memory.first(10).last(5)}, 1.1, "MB");
+}
+
+// One walk, since a screen is slowest the first time that a process shows it.
+TEST_F(ScreenBench, SlowestScreen) {
+    launch();
+    const FrameTimer frames(*navigator());
+    entry.signIn(portal.demoRep());
+    for (const char* title : {"Contacts", "Backup Log"})
+        lookAt([&] { entry.openFromMenu(title); });
+    entry.openFromMenu("Schedules");
+
+    openVisit("steps");
+    for (const char* group : {"teamGroup", "materialsGroup"})
+        lookAt([&] { tap(group); });
+    summary.showTasks();
+    tap("homeButton");
+
+    const PlanogramPtr withForms = openPlanogram(*openVisit("forms"));
+    for (const FormPtr& form : std::as_const(withForms->forms)) {
+        PlanogramWork(app->context().injector).fillIn(form);
+        openForm(*form);
+        confirmForm();
+    }
+    answerAndSignOff(int(withForms->questions.size()));
+    planogram.openPhotos();
+    tap("completeButton");
+    closeVisit();
+    list.waitUntilIdle();
+
+    QStringList views = frames.longest().keys();
+    std::ranges::sort(views, std::greater(), [&](const QString& view) { return frames.longest().value(view); });
+    std::printf("From tap to first frame, the slowest of %d screens (the aim is under 100 ms):\n", int(views.size()));
+    for (const QString& view : views.first(5))
+        std::printf("    %-48s %8.1f ms\n", qPrintable(view), frames.longest().value(view));
+}

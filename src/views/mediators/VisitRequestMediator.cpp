@@ -36,6 +36,7 @@ void VisitRequestMediator::send(const std::function<void()>& request) {
     if (!ready())
         return;
     _sending = true;
+    setErrorText({});
     request();
 }
 

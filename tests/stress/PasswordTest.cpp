@@ -64,7 +64,6 @@ protected:
     void readPages() {
         entry.openFromMenu("Profile");
         EXPECT_TRUE(pageText(item("viewport")).contains(rep.lastName));
-        tap("errorButton");
         tap("homeButton");
 
         entry.openFromMenu("Contacts");

@@ -34,7 +34,7 @@ def wait_for(what, condition):
             if condition():
                 print(f"Saw {what}", flush=True)
                 return
-        except GLib.Error:
+        except (GLib.Error, NotImplementedError, IndexError):
             pass  # The screen changed while it was being read.
         time.sleep(0.1)
     sys.exit(f"Gave up waiting for {what}. On screen: {[node.name for node in on_screen()]}")
@@ -56,7 +56,10 @@ def leads_to(name, next_name):
     """Qt does not tell a screen reader that a control is disabled, so it is pressed until it answers."""
     if (node := find(name)) is not None:
         actions = node.queryAction()
-        actions.doAction([actions.getName(i) for i in range(actions.nActions)].index("Press"))
+        for index in range(actions.nActions):
+            if actions.getName(index) == "Press":
+                actions.doAction(index)
+                break
     return find(next_name) is not None
 
 

@@ -7,22 +7,10 @@
 
 using testing::HasSubstr;
 
-namespace {
-
-class KitShots : public ShotTest {
-protected:
-    GalleryMediator& open(const QString& view) {
-        launch();
-        GalleryMediator::open(app->context(), view);
-        settle();
-        return GalleryMediator::showing(app->context());
-    }
-};
-
-} // namespace
+using KitShots = ShotTest;
 
 TEST_F(KitShots, Form) {
-    GalleryMediator& gallery = open("FormGallery");
+    GalleryMediator& gallery = openGallery(*this, "FormGallery");
     gallery.picture = QImage(350, 120, QImage::Format_RGB32);
     gallery.picture.fill(Qt::lightGray);
     emit gallery.changed();
@@ -34,7 +22,7 @@ TEST_F(KitShots, Form) {
 }
 
 TEST_F(KitShots, List) {
-    GalleryMediator& gallery = open("ListGallery");
+    GalleryMediator& gallery = openGallery(*this, "ListGallery");
     const QString store = "Harvest Market, Mar-04, Duluth, MN\nConfirmed\nProject Id: 48211";
     gallery.rows->setRows({
         {.label = "Mar 03 (1)", .icon = "arrowRight", .separator = true},

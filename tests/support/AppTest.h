@@ -11,6 +11,7 @@ class AppTest : public testing::Test {
 protected:
     AppTest();
 
+public:
     /// Starts the app without a window. Starting it again is a restart on the same device.
     void startApp();
     /// Makes the app without starting it, for a test that has to listen or to map something first.

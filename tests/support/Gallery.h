@@ -4,7 +4,7 @@
 #include "views/mediators/ViewMediatorBase.h"
 #include "views/renderers/RowModel.h"
 
-class Context;
+class ScreenTest;
 
 /// Serves the views of tests/support/gallery, which hold every control of the kit.
 class GalleryMediator : public ViewMediatorBase {
@@ -15,11 +15,6 @@ class GalleryMediator : public ViewMediatorBase {
 public:
     explicit GalleryMediator(MediatorContext& context) : ViewMediatorBase(context) {}
 
-    /// Asks for "FormGallery" or "ListGallery".
-    static void open(Context& context, const QString& view);
-    /// The mediator of the gallery that is showing.
-    static GalleryMediator& showing(Context& context);
-
     Q_INVOKABLE void note(const QString& event) { heard << event; }
 
     RowModel* rows = new RowModel(this);
@@ -27,3 +22,6 @@ public:
     QImage picture;
     QStringList heard;
 };
+
+/// Launches the app and shows "FormGallery" or "ListGallery". Gives the gallery's mediator.
+GalleryMediator& openGallery(ScreenTest& test, const QString& view);

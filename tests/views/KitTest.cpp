@@ -14,13 +14,6 @@ namespace {
 
 class KitTest : public ScreenTest {
 protected:
-    GalleryMediator& open(const QString& view) {
-        launch();
-        GalleryMediator::open(app->context(), view);
-        settle();
-        return GalleryMediator::showing(app->context());
-    }
-
     void pressAsAScreenReader(const QString& name) {
         QAccessible::queryAccessibleInterface(item(name))
             ->actionInterface()
@@ -57,7 +50,7 @@ protected:
 } // namespace
 
 TEST_F(KitTest, TheFrameReportsErrorsAndHidesTheKeyboard) {
-    open("FormGallery");
+    openGallery(*this, "FormGallery");
     EventLog errors(bus(), TrackingEvent::ERROR);
     EXPECT_FALSE(isShown("hideKeyboardButton"));
     device.keyboard.setVisible(true);
@@ -68,21 +61,21 @@ TEST_F(KitTest, TheFrameReportsErrorsAndHidesTheKeyboard) {
 }
 
 TEST_F(KitTest, TheFocusedFieldStaysInViewWhenTheKeyboardTakesItsRoom) {
-    open("FormGallery");
+    openGallery(*this, "FormGallery");
     tap("comments");
     resize({390, 420});
     waitFor("the field to be in view", [&] { return isInside(item("comments"), item("screenBody")); });
 }
 
 TEST_F(KitTest, AScreenReaderPressesWhatAFingerCan) {
-    const GalleryMediator& gallery = open("FormGallery");
+    const GalleryMediator& gallery = openGallery(*this, "FormGallery");
     for (const char* name : {"submitButton", "nameInput", "signatureInput", "checkBox", "signatureInput"})
         pressAsAScreenReader(name);
     EXPECT_THAT(gallery.heard, ElementsAre("submit", "name", "signature", "toggled")); // The box disables the last.
 }
 
 TEST_F(KitTest, ClickableFieldsShowTheirPromptUntilTheyHaveAValue) {
-    GalleryMediator& gallery = open("FormGallery");
+    GalleryMediator& gallery = openGallery(*this, "FormGallery");
     EXPECT_TRUE(showsText("Enter the name") && showsText("Ask the manager to sign"));
 
     item("nameInput")->setProperty("text", " ");
@@ -95,7 +88,7 @@ TEST_F(KitTest, ClickableFieldsShowTheirPromptUntilTheyHaveAValue) {
 }
 
 TEST_F(KitTest, ADecoratorTakesTheTapOnlyWhenItHasAnAction) {
-    GalleryMediator& gallery = open("ListGallery");
+    GalleryMediator& gallery = openGallery(*this, "ListGallery");
     gallery.rows->setRows(
         {{.label = "A", .decorator = "redclock"}, {.label = "B", .decorator = "upload", .decoratorAction = "Upload"}});
     settle();
@@ -105,7 +98,7 @@ TEST_F(KitTest, ADecoratorTakesTheTapOnlyWhenItHasAnAction) {
 }
 
 TEST_F(KitTest, AListMakesOnlyTheRowsInViewAndKeepsItsPlaceAndSelection) {
-    GalleryMediator& gallery = open("ListGallery");
+    GalleryMediator& gallery = openGallery(*this, "ListGallery");
     gallery.rows->setRows(numberedRows(100, 5000));
     gallery.rows->select(2900);
     const QPointer<QQuickItem> label = itemWithText("Item 3000");
@@ -121,7 +114,7 @@ TEST_F(KitTest, AListMakesOnlyTheRowsInViewAndKeepsItsPlaceAndSelection) {
 }
 
 TEST_F(KitTest, ACalloutOpensAtTheCurrentValueOfAnyRangeAndScrollsOn) {
-    GalleryMediator& gallery = open("ListGallery");
+    GalleryMediator& gallery = openGallery(*this, "ListGallery");
     gallery.choices->setRange({INT_MIN, INT_MAX});
     gallery.choices->setCurrent(2'000'000'000);
     tap("calloutButton");
@@ -137,7 +130,7 @@ TEST_F(KitTest, ACalloutOpensAtTheCurrentValueOfAnyRangeAndScrollsOn) {
 }
 
 TEST_F(KitTest, TheScrollMarkDragsThroughALongListAndLetsTapsThrough) {
-    GalleryMediator& gallery = open("ListGallery");
+    GalleryMediator& gallery = openGallery(*this, "ListGallery");
     gallery.rows->setRows(numberedRows(1, 5000));
     tap("scrollHandle");
     EXPECT_THAT(gallery.heard, ElementsAre("row 0"));
@@ -152,7 +145,7 @@ TEST_F(KitTest, TheScrollMarkDragsThroughALongListAndLetsTapsThrough) {
 }
 
 TEST_F(KitTest, AFarValueOfAHugeRangeIsReachedByDraggingOrTyping) {
-    GalleryMediator& gallery = open("ListGallery");
+    GalleryMediator& gallery = openGallery(*this, "ListGallery");
     gallery.choices->setRange({INT_MIN, INT_MAX});
     tap("calloutButton");
     dragScrollMarkTo(window()->height() - 1);
@@ -173,7 +166,7 @@ TEST_F(KitTest, AFarValueOfAHugeRangeIsReachedByDraggingOrTyping) {
 
 TEST_F(KitTest, SkinsAndIconsFollowTheDensityClass) {
     device.info.dpi = 320;
-    open("ListGallery").rows->setRows({{.label = "A"}});
+    openGallery(*this, "ListGallery").rows->setRows({{.label = "A"}});
     EXPECT_EQ(item("actionBar")->property("contentHeight"), 86);
     EXPECT_EQ(item("iconDisplay")->width(), 60);
     EXPECT_EQ(item("iconDisplay")->property("source").toUrl().fileName(), "hamburgerMedium");

@@ -87,14 +87,17 @@ TEST_F(KitTest, ClickableFieldsShowTheirPromptUntilTheyHaveAValue) {
     EXPECT_FALSE(showsText("Enter the name") || showsText("Ask the manager to sign"));
 }
 
-TEST_F(KitTest, ADecoratorTakesTheTapOnlyWhenItHasAnAction) {
+TEST_F(KitTest, AnIconOrADecoratorTakesTheTapOnlyWhenItHasAnAction) {
     GalleryMediator& gallery = openGallery(*this, "ListGallery");
-    gallery.rows->setRows(
-        {{.label = "A", .decorator = "redclock"}, {.label = "B", .decorator = "upload", .decoratorAction = "Upload"}});
+    gallery.rows->setRows({{.label = "A", .decorator = "redclock"},
+                           {.label = "B", .decorator = "upload", .decoratorAction = "Upload"},
+                           {.label = "C", .iconAction = "Move"}});
     settle();
     for (QQuickItem* decorator : findAll("decoratorDisplay"))
         tap(decorator);
-    EXPECT_THAT(gallery.heard, ElementsAre("row 0", "decorator 1"));
+    for (QQuickItem* icon : findAll("iconDisplay"))
+        tap(icon);
+    EXPECT_THAT(gallery.heard, ElementsAre("row 0", "decorator 1", "row 0", "row 1", "icon 2"));
 }
 
 TEST_F(KitTest, AListMakesOnlyTheRowsInViewAndKeepsItsPlaceAndSelection) {

@@ -17,6 +17,7 @@ ListView {
     readonly property int selectedIndex: rows.selectedIndex
 
     signal rowClick(int index)
+    signal iconClick(int index)
     signal decoratorClick(int index)
 
     function revealSelected() {
@@ -46,6 +47,7 @@ ListView {
         iconSize: root.iconSize
         selected: index === root.selectedIndex
         onClicked: root.rowClick(index)
+        onIconClick: root.iconClick(index)
         onDecoratorClick: root.decoratorClick(index)
     }
 

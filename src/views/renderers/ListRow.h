@@ -12,6 +12,7 @@ struct ListRow {
     Q_PROPERTY(QString message MEMBER message CONSTANT)
     Q_PROPERTY(QString value MEMBER value CONSTANT)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
+    Q_PROPERTY(QString iconAction MEMBER iconAction CONSTANT)
     Q_PROPERTY(QString decorator MEMBER decorator CONSTANT)
     Q_PROPERTY(QString decoratorAction MEMBER decoratorAction CONSTANT)
     Q_PROPERTY(QString status MEMBER status CONSTANT)
@@ -26,6 +27,7 @@ public:
     QString message;
     QString value;              ///< What the rep has entered, set strong below the message.
     QString icon = "hamburger"; ///< A name in `ImagesUtil`, or none.
+    QString iconAction;         ///< Makes the icon a button of this name.
     QString decorator;          ///< Likewise.
     QString decoratorAction;    ///< Makes the decorator a button of this name.
     QString status;             ///< What the decorator means, for a screen reader.

@@ -11,6 +11,7 @@ TwinIconItemRenderer {
     message: entry.message
     value: entry.value
     iconName: entry.icon
+    iconAction: entry.iconAction
     decoratorName: entry.decorator
     decoratorAction: entry.decoratorAction
     status: entry.status

@@ -48,6 +48,7 @@ ScreenFrame {
     ItemList {
         rows: root.mediator.rows
         onRowClick: index => root.mediator.note("row " + index)
+        onIconClick: index => root.mediator.note("icon " + index)
         onDecoratorClick: index => root.mediator.note("decorator " + index)
     }
 }

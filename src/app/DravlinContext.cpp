@@ -66,9 +66,9 @@ void DravlinContext::_viewMediatorMaps() {
     ScreenMap screens(*this);
     mapFormScreens(screens);
     mapGeneralScreens(screens);
+    mapMassSignoffScreens(screens);
     mapSummaryScreens(screens);
     mapWorkorderScreens(screens);
-    mapSignoffScreens(screens);
 
     if (_navigator) {
         injector.mapValue<ViewNavigator>(*_navigator);

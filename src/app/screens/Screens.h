@@ -8,9 +8,8 @@ void mapFormScreens(ScreenMap& screens);
 
 void mapGeneralScreens(ScreenMap& screens);
 
+void mapMassSignoffScreens(ScreenMap& screens);
+
 void mapSummaryScreens(ScreenMap& screens);
 
 void mapWorkorderScreens(ScreenMap& screens);
-
-/// The signoff, the mass signoff and the upload.
-void mapSignoffScreens(ScreenMap& screens);

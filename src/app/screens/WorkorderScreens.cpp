@@ -11,6 +11,9 @@
 #include "views/workorders/mediators/PlanogramListMediator.h"
 #include "views/workorders/mediators/PlanogramMediator.h"
 #include "views/workorders/mediators/PrecallMediator.h"
+#include "views/workorders/mediators/SignoffMediator.h"
+#include "views/workorders/mediators/UploadCompleteMediator.h"
+#include "views/workorders/mediators/UploadMediator.h"
 #include "vos/ViewTitles.h"
 
 void mapWorkorderScreens(ScreenMap& screens) {
@@ -23,6 +26,9 @@ void mapWorkorderScreens(ScreenMap& screens) {
     screens.map<PhotosMediator>("PhotosView", {ViewTitles::PHOTOS_VIEW});
     screens.map<PayrollMediator>("PayrollView", {ViewTitles::WO_PAYROLL_VIEW});
     screens.map<ConfirmPayrollMediator>("ConfirmPayrollView", {ViewTitles::CONFIRM_PAYROLL_VIEW});
+    screens.map<SignoffMediator>("SignoffView", {ViewTitles::SIGN_OFF_VIEW});
+    screens.map<UploadMediator>("UploadView", {ViewTitles::UPLOADING_VIEW});
+    screens.map<UploadCompleteMediator>("UploadCompleteView", {ViewTitles::UPLOAD_COMPLETE_VIEW});
 
     screens.map<ChecklistMediator>("ChecklistView", {ViewTitles::CHECKLIST_VIEW});
     screens.map<PackListMediator>("PackListView", {ViewTitles::PACK_LIST_VIEW});

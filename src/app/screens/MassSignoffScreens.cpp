@@ -3,17 +3,11 @@
 #include "views/masssignoff/mediators/SchedulesMediator.h"
 #include "views/masssignoff/mediators/SignoffSummaryMediator.h"
 #include "views/masssignoff/mediators/StoresMediator.h"
-#include "views/workorders/mediators/SignoffMediator.h"
-#include "views/workorders/mediators/UploadCompleteMediator.h"
-#include "views/workorders/mediators/UploadMediator.h"
 #include "vos/ViewTitles.h"
 
-void mapSignoffScreens(ScreenMap& screens) {
-    screens.map<SignoffMediator>("SignoffView", {ViewTitles::SIGN_OFF_VIEW});
+void mapMassSignoffScreens(ScreenMap& screens) {
     screens.map<StoresMediator>("StoresView", {ViewTitles::SIGNOFF_STORES_VIEW});
     screens.map<SchedulesMediator>("SchedulesView", {ViewTitles::SELECT_SCHEDULES_VIEW});
     screens.map<SignoffSummaryMediator>("SignoffSummaryView", {ViewTitles::SIGNOFF_STORE_SUMMARY_VIEW});
     screens.map<MassSignoffMediator>("MassSignoffView", {ViewTitles::MASS_SIGNOFF_VIEW});
-    screens.map<UploadMediator>("UploadView", {ViewTitles::UPLOADING_VIEW});
-    screens.map<UploadCompleteMediator>("UploadCompleteView", {ViewTitles::UPLOAD_COMPLETE_VIEW});
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-class ScreenBench : public SignoffPage<FormPages<DeviceTest>> {
+class ScreenBench : public DeviceTest {
 protected:
     /// From the schedule list to the visit's summary, with its details.
     SchedulePtr openVisit(const QString& name) {
@@ -48,7 +48,7 @@ protected:
         planogram.answerAll(QStringList(questions - 1, "Yes"));
         planogram.answer("Yes");
         tap("endButton");
-        signOff(PlanogramWork::MANAGER, PlanogramWork::MINUTES);
+        signoff.signOff(PlanogramWork::MANAGER, PlanogramWork::MINUTES);
         waitForView("PlanogramView");
     }
 
@@ -59,7 +59,7 @@ protected:
         payroll.allocate(portal.demoRep().firstName, PlanogramWork::MINUTES);
         payroll.acceptAndConfirm();
         summary.complete();
-        finishUpload();
+        signoff.finishUpload();
     }
 
     /// Opens a screen and comes back from it.
@@ -76,6 +76,8 @@ protected:
     SummaryPage summary{*this};
     PlanogramPages planogram{*this};
     PayrollPage payroll{*this};
+    FormPages forms{*this};
+    SignoffPage signoff{*this};
 };
 
 } // namespace
@@ -113,8 +115,8 @@ TEST_F(ScreenBench, Memory) {
         tap("refreshButton");
         const SchedulePtr visit = openVisit(name);
         openForm(*openPlanogram(*visit)->forms.constFirst());
-        countItem("Sample Product 1", 3);
-        confirmForm();
+        forms.countItem("Sample Product 1", 3);
+        forms.confirmForm();
         answerAndSignOff(QUESTIONS);
         planogram.openPhotos();
         planogram.savePhoto(markedPicture({1600, 1200}));
@@ -148,7 +150,7 @@ TEST_F(ScreenBench, SlowestScreen) {
     for (const FormPtr& form : std::as_const(withForms->forms)) {
         PlanogramWork(app->context().injector).fillIn(form);
         openForm(*form);
-        confirmForm();
+        forms.confirmForm();
     }
     answerAndSignOff(int(withForms->questions.size()));
     planogram.openPhotos();

@@ -44,7 +44,7 @@ protected:
         planogram.openQuestions();
         planogram.answer("Yes");
         tap("endButton");
-        skipSignoff(minutes);
+        signoff.skipSignoff(minutes);
         schedules.waitUntilIdle();
     }
 
@@ -140,7 +140,7 @@ TEST_F(AroundTheVisitJourneyTest, OneSignatureSignsTwoVisitsAndBothGoUp) {
 
     restart();
     tap("massApproveButton");
-    chooseForMassSignoff("Tindle & Marsh Westfork", {0, 1});
+    signoff.chooseForMassSignoff("Tindle & Marsh Westfork", {0, 1});
     tapText("Greeting Card Service");
     waitForView("PayrollView");
     payroll.allocate("Dana Whitlock", 14);
@@ -148,14 +148,14 @@ TEST_F(AroundTheVisitJourneyTest, OneSignatureSignsTwoVisitsAndBothGoUp) {
     waitForView("SignoffSummaryView");
     tap("signoffButton");
     waitForView("MassSignoffView");
-    enterManager("Glenn Okafor");
-    enterSignoffText("signoffManagerCommentsInput", "Both look good");
+    signoff.enterManager("Glenn Okafor");
+    signoff.enterSignoffText("signoffManagerCommentsInput", "Both look good");
     tap("completeButton");
     schedules.waitUntilIdle();
     EXPECT_FALSE(isShown("massApproveButton") && isEnabled("massApproveButton"));
 
     schedules.tapUpload(listedVisit("cards"));
-    finishUpload();
+    signoff.finishUpload();
     openVisit("snacks-again");
     confirmPayroll({{"Dana Whitlock", 9}});
     uploadVisit();
@@ -199,7 +199,7 @@ TEST_F(AroundTheVisitJourneyTest, AnExtensionAtFourLeavesHalfAnHourToUploadBefor
     planogram.openQuestions();
     planogram.answer("Yes");
     tap("endButton");
-    enterManager("Glenn Okafor");
+    signoff.enterManager("Glenn Okafor");
 
     device.clock.setNow({QDate(2031, 3, 5), QTime(3, 59, 57)});
     device.clock.advance(2s);
@@ -212,7 +212,7 @@ TEST_F(AroundTheVisitJourneyTest, AnExtensionAtFourLeavesHalfAnHourToUploadBefor
     tap("reqestExtensionButton");
 
     waitForView("SignoffView");
-    enterDateAndMinutes(12);
+    signoff.enterDateAndMinutes(12);
     tap("completeButton");
     returnToSummary();
     confirmPayroll({{"Dana Whitlock", 12}});

@@ -1,4 +1,5 @@
 #include "journeys/JourneyTest.h"
+#include "support/Pictures.h"
 #include "support/pages/FormPages.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr char RETURNS[] = "set_i_store_work_order_pop_returns";
 constexpr char AUDIT[] = "setUpcData";
 constexpr char SCANS[] = "setScanData";
 
-class FormsJourneyTest : public FormPages<JourneyTest> {
+class FormsJourneyTest : public JourneyTest {
 protected:
     void goToForms() {
         startDay();
@@ -31,7 +32,7 @@ protected:
         planogram.openQuestions();
         planogram.answer("Yes");
         tap("endButton");
-        signOff("Glenn Okafor", 90);
+        signoff.signOff("Glenn Okafor", 90);
         returnToSummary();
         confirmPayroll({{"Dana Whitlock", 90}});
 
@@ -57,6 +58,8 @@ protected:
         EXPECT_THAT(_lines(held.first()), testing::ContainerEq(_lines(expected)));
     }
 
+    FormPages forms{*this};
+
 private:
     /// Pairs stand apart by spaces; a space in a value is written "+".
     static Fields _parse(const QString& pairs) {
@@ -77,58 +80,58 @@ private:
 TEST_F(FormsJourneyTest, AllSevenFormsReachThePortalThroughRestarts) {
     goToForms();
     openForm("Orders");
-    countItem("Chicken", 4);
-    findByBarcode("471230010495", "UPC-A");
-    pickCount(2);
+    forms.countItem("Chicken", 4);
+    forms.findByBarcode("471230010495", "UPC-A");
+    forms.pickCount(2);
     // Second thoughts about skipping leave no trace.
     tap("skipButton");
     tapText("Manager declined");
     tap("homeButton");
-    confirmForm();
+    forms.confirmForm();
 
     openForm("Inventory");
-    countItem("Lamb", 7);
+    forms.countItem("Lamb", 7);
     tap("nextButton");
-    pickCount(3);
-    confirmForm();
+    forms.pickCount(3);
+    forms.confirmForm();
 
     openForm("Out Of Stock");
-    toggleOutOfStock("Lamb");
-    countItem("Dental", 5);
-    confirmForm();
+    forms.toggleOutOfStock("Lamb");
+    forms.countItem("Dental", 5);
+    forms.confirmForm();
 
     openForm("Credits And Returns");
-    countItem("Salmon", 6);
-    confirmForm();
+    forms.countItem("Salmon", 6);
+    forms.confirmForm();
 
     // The audits and the scans are begun, and go on after a restart.
     openForm("UPC Level Audit");
-    auditItem("Chicken", {"Yes", "18.99"});
-    auditItem("Lamb", {"Yes", "7.49"});
+    forms.auditItem("Chicken", {"Yes", "18.99"});
+    forms.auditItem("Lamb", {"Yes", "7.49"});
     tap("homeButton");
     openForm("MUPC Level Audit");
-    auditItem("Dental", {"Endcap", "3"});
+    forms.auditItem("Dental", {"Endcap", "3"});
     tap("homeButton");
     openForm("Back Room Scan");
     setTime({14, 15, 0});
-    typeScans({"471230010105", "SHORT", "471230010105"});
+    forms.typeScans({"471230010105", "SHORT", "471230010105"});
 
     goToForms();
     openForm("UPC Level Audit");
-    auditItem("Lamb", {"No", "7.99"});
-    findByBarcode("471230010624", "UPC-A");
-    answerAudit({"No", "1.25"});
-    confirmForm();
+    forms.auditItem("Lamb", {"No", "7.99"});
+    forms.findByBarcode("471230010624", "UPC-A");
+    forms.answerAudit({"No", "1.25"});
+    forms.confirmForm();
 
     openForm("MUPC Level Audit");
-    auditItem("Dental", {"Clip strip", "1"});
-    confirmForm();
+    forms.auditItem("Dental", {"Clip strip", "1"});
+    forms.confirmForm();
 
     openForm("Back Room Scan");
     setTime({14, 20, 9});
-    scanWithCamera({"CASE-0042"});
-    takeScanFormPhoto(markedPicture({1400, 700}));
-    confirmForm();
+    forms.scanWithCamera({"CASE-0042"});
+    forms.takeScanFormPhoto(markedPicture({1400, 700}));
+    forms.confirmForm();
     finishVisit();
 
     expectForm(ORDER, R"(skip_order=0 othercomments= recordcount=6 PiecePrice=6
@@ -170,26 +173,26 @@ TEST_F(FormsJourneyTest, AllSevenFormsReachThePortalThroughRestarts) {
 TEST_F(FormsJourneyTest, SkippedFormsGoWithTheirReasonsAndWithoutTheirCounts) {
     goToForms();
     openForm("Orders");
-    countItem("Chicken", 4);
-    skipForm("Section is being remodeled");
+    forms.countItem("Chicken", 4);
+    forms.skipForm("Section is being remodeled");
     openForm("Inventory");
-    countItem("Chicken", 9);
-    skipForm("Manager declined");
+    forms.countItem("Chicken", 9);
+    forms.skipForm("Manager declined");
     openForm("Out Of Stock");
-    skipForm("Manager declined");
+    forms.skipForm("Manager declined");
     openForm("Credits And Returns");
-    skipForm("Product not carried");
+    forms.skipForm("Product not carried");
     openForm("MUPC Level Audit");
-    skipForm("Product not carried");
+    forms.skipForm("Product not carried");
 
     // These two cannot be skipped.
     openForm("UPC Level Audit");
     for (const char* item : {"Chicken", "Lamb", "Salmon"})
-        auditItem(item, {"Yes", "5.00"});
-    confirmForm();
+        forms.auditItem(item, {"Yes", "5.00"});
+    forms.confirmForm();
     openForm("Back Room Scan");
-    typeScans({"471230010105"});
-    confirmForm();
+    forms.typeScans({"471230010105"});
+    forms.confirmForm();
     finishVisit();
 
     expectForm(ORDER, "skip_order=1 othercomments=12 recordcount=0");

@@ -40,7 +40,7 @@ void JourneyTest::confirmPayroll(const QMap<QString, int>& minutes, const QStrin
 
 QString JourneyTest::uploadVisit() {
     summary.complete();
-    const QString message = finishUpload();
+    const QString message = signoff.finishUpload();
     schedules.waitUntilIdle();
     return message;
 }

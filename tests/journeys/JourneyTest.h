@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/DeviceTest.h"
 #include "support/pages/EntryPages.h"
 #include "support/pages/PayrollPage.h"
 #include "support/pages/PlanogramPages.h"
@@ -8,7 +9,7 @@
 #include "support/pages/SummaryPage.h"
 
 /// A rep's day, by taps alone, from the login screen to what the portal ends up holding.
-class JourneyTest : public SignoffPage<DeviceTest> {
+class JourneyTest : public DeviceTest {
 protected:
     using Fields = QMap<QString, QString>;
 
@@ -36,4 +37,5 @@ protected:
     SummaryPage summary{*this};
     PlanogramPages planogram{*this};
     PayrollPage payroll{*this};
+    SignoffPage signoff{*this};
 };

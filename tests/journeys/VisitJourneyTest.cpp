@@ -46,9 +46,9 @@ protected:
         tap("saveButton");
         tap("completeButton");
         waitForView("SignoffView");
-        enterSignoffText("signoffManagerCommentsInput", "Looks good");
-        enterSignoffText("signoffRepCommentsInput", "Tags to follow");
-        signOff("Glenn O'Hara", 150);
+        signoff.enterSignoffText("signoffManagerCommentsInput", "Looks good");
+        signoff.enterSignoffText("signoffRepCommentsInput", "Tags to follow");
+        signoff.signOff("Glenn O'Hara", 150);
         returnToSummary();
         confirmPayroll({{"Dana Whitlock", 150}}, "Stayed late");
     }
@@ -61,7 +61,7 @@ protected:
         EXPECT_THAT(portal.requests(PAYROLL), IsEmpty());
         tap("uploadImagesRetryButton");
 
-        const QString message = finishUpload();
+        const QString message = signoff.finishUpload();
         EXPECT_EQ(message, "Your workorder confirmation number is: " + portal.last(QUESTIONS).reply +
                                ". Keep this number with you to check and make sure your data is uploaded correctly to "
                                "your portal.");
@@ -226,7 +226,7 @@ TEST_F(VisitJourneyTest, ASkippedPayrollWaitsForTheSignoffAndABrokenUploadGoesOn
     planogram.openQuestions();
     planogram.answer("Yes");
     tap("endButton");
-    skipSignoff(12);
+    signoff.skipSignoff(12);
 
     openVisit("quick");
     summary.toggleSkipPayroll();
@@ -234,7 +234,7 @@ TEST_F(VisitJourneyTest, ASkippedPayrollWaitsForTheSignoffAndABrokenUploadGoesOn
     openPlanogram("Front Register Clip Strips");
     planogram.openQuestions();
     tap("endButton");
-    signOff("Glenn Okafor", 12);
+    signoff.signOff("Glenn Okafor", 12);
     returnToSummary();
 
     portal.fail(PAYROLL, portal::Fault::Http500);
@@ -243,7 +243,7 @@ TEST_F(VisitJourneyTest, ASkippedPayrollWaitsForTheSignoffAndABrokenUploadGoesOn
 
     restart();
     schedules.tapUpload(listedVisit("quick"));
-    EXPECT_EQ(finishUpload(),
+    EXPECT_EQ(signoff.finishUpload(),
               "Your upload is complete. Check your portal to make sure your data is uploaded correctly.");
     EXPECT_EQ(acceptedOnce(QUESTIONS)["store_signoff_name"], "Glenn Okafor");
     EXPECT_EQ(acceptedOnce(PHOTO)["signature"], "Y");

@@ -1,13 +1,22 @@
 #include "shots/ShotTest.h"
+#include "support/Pictures.h"
 #include "support/pages/FormPages.h"
+#include "vos/FormVO.h"
 
-using FormShots = FormPages<ShotTest>;
+namespace {
+
+class FormShots : public ShotTest {
+protected:
+    FormPages forms{*this};
+};
+
+} // namespace
 
 TEST_F(FormShots, Counts) {
-    launchOnPlanogram();
-    jumpToForm(FormVO::ORDERS_LABEL);
-    countItem("Chicken", 4);
-    countItem("Biscuits", 2);
+    forms.launchOnPlanogram();
+    forms.jumpToForm(FormVO::ORDERS_LABEL);
+    forms.countItem("Chicken", 4);
+    forms.countItem("Biscuits", 2);
     shot("Order");
     tap("calloutButton");
     shot("Order-Count");
@@ -15,16 +24,16 @@ TEST_F(FormShots, Counts) {
     tap("acceptButton");
     shot("ConfirmForm");
 
-    jumpToForm(FormVO::INVENTORY_LABEL);
-    countItem("Lamb", 7);
-    findByBarcode("036000291452", "UPC-A");
+    forms.jumpToForm(FormVO::INVENTORY_LABEL);
+    forms.countItem("Lamb", 7);
+    forms.findByBarcode("036000291452", "UPC-A");
     shot("Inventory");
 
-    jumpToForm(FormVO::OUT_OF_STOCK_LABEL);
-    toggleOutOfStock("Lamb");
+    forms.jumpToForm(FormVO::OUT_OF_STOCK_LABEL);
+    forms.toggleOutOfStock("Lamb");
     shot("OutOfStock");
 
-    jumpToForm(FormVO::RETURNS_LABEL);
+    forms.jumpToForm(FormVO::RETURNS_LABEL);
     shot("CreditsReturns");
     tap("skipButton");
     tapText("Manager declined");
@@ -32,26 +41,26 @@ TEST_F(FormShots, Counts) {
 }
 
 TEST_F(FormShots, Scans) {
-    launchOnPlanogram();
-    jumpToForm(FormVO::SCAN_SCREEN_LABEL);
+    forms.launchOnPlanogram();
+    forms.jumpToForm(FormVO::SCAN_SCREEN_LABEL);
     shot("ScanForm-Empty");
-    typeScans({"471230010105", "471230010235", "471230010624"});
-    takeScanFormPhoto(markedPicture({640, 480}));
+    forms.typeScans({"471230010105", "471230010235", "471230010624"});
+    forms.takeScanFormPhoto(markedPicture({640, 480}));
     shot("ScanForm");
     tap("acceptButton");
     shot("ConfirmForm-Scans");
 }
 
 TEST_F(FormShots, Audits) {
-    launchOnPlanogram();
-    jumpToForm(FormVO::UPC_LABEL);
-    auditItem("Chicken", {"Yes", "18.99"});
+    forms.launchOnPlanogram();
+    forms.jumpToForm(FormVO::UPC_LABEL);
+    forms.auditItem("Chicken", {"Yes", "18.99"});
     shot("UpcAudit");
     tapText("Chicken");
     shot("UpcAudit-Question");
 
-    jumpToForm(FormVO::MUPC_LABEL);
-    auditItem("Dental", {"Endcap", "3"});
+    forms.jumpToForm(FormVO::MUPC_LABEL);
+    forms.auditItem("Dental", {"Endcap", "3"});
     shot("MupcAudit");
     tapText("Biscuits");
     shot("MupcAudit-Question");

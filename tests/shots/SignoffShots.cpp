@@ -8,7 +8,7 @@
 
 namespace {
 
-class SignoffShots : public SignoffPage<ShotTest> {
+class SignoffShots : public ShotTest {
 protected:
     void SetUp() override {
         launch();
@@ -19,6 +19,8 @@ protected:
         selectVisit(visit);
         finishSelectedVisit(app->context().injector, stage);
     }
+
+    SignoffPage signoff{*this};
 };
 
 } // namespace
@@ -29,9 +31,9 @@ TEST_F(SignoffShots, Signoff) {
     tap("completeButton");
     shot("Signoff-Missing");
 
-    enterDateAndMinutes(45);
-    enterManager("Dana Whitlock");
-    enterSignoffText("signoffManagerCommentsInput", "The aisle looks great.");
+    signoff.enterDateAndMinutes(45);
+    signoff.enterManager("Dana Whitlock");
+    signoff.enterSignoffText("signoffManagerCommentsInput", "The aisle looks great.");
     shot("Signoff");
     tap("skipButton");
     shot("Signoff-Skip");
@@ -51,7 +53,7 @@ TEST_F(SignoffShots, MassSignoff) {
     shot("SignoffStoreSummary");
     tap("signoffButton");
     waitForView("MassSignoffView");
-    enterManager("Glenn Okafor");
+    signoff.enterManager("Glenn Okafor");
     shot("MassSignoff");
 }
 
@@ -67,7 +69,7 @@ TEST_F(SignoffShots, Upload) {
     item("errorLabel");
     shot("Upload-Failed");
     tap("uploadImagesRetryButton");
-    waitForUpload();
+    signoff.waitForUpload();
     tap("completeButton");
     shot("UploadComplete");
     const auto fault = DatabaseFault::readOnly(get<DatabaseConnection>());

@@ -132,7 +132,7 @@ TEST_P(DiskTest, TheDetailsAndTheForms) {
     openPlanogram("forms");
 
     tapText("Orders");
-    countItem("Lamb", 6);
+    forms.countItem("Lamb", 6);
     tap("acceptButton");
     write("an order", "schedules", "yesButton");
 
@@ -147,15 +147,15 @@ TEST_P(DiskTest, TheDetailsAndTheForms) {
     planogram.answer("3");
     write("an item's answers", "answers", "endButton");
 
-    jumpToForm(FormVO::SCAN_SCREEN_LABEL);
-    typeScans({"471230010105"});
-    const Step scanOne = [&] { typeScans({"471230010235"}); };
+    forms.jumpToForm(FormVO::SCAN_SCREEN_LABEL);
+    forms.typeScans({"471230010105"});
+    const Step scanOne = [&] { forms.typeScans({"471230010235"}); };
     write("a scan", "scans", scanOne, scanOne);
 
     // What was tried twice is there once, also after a restart.
-    launchOnPlanogram();
-    EXPECT_EQ(formOf(FormVO::ORDERS_LABEL)->toSendData().value("order_quantity2"), "6");
-    EXPECT_TRUE(formOf(FormVO::INVENTORY_LABEL)->skipReason);
+    forms.launchOnPlanogram();
+    EXPECT_EQ(forms.formOf(FormVO::ORDERS_LABEL)->toSendData().value("order_quantity2"), "6");
+    EXPECT_TRUE(forms.formOf(FormVO::INVENTORY_LABEL)->skipReason);
     EXPECT_THAT(runSql(get<DatabaseConnection>(), "SELECT label FROM answers"), ElementsAre("Endcap", "3"));
     EXPECT_EQ(runSql(get<DatabaseConnection>(), "SELECT scan FROM scans").size(), 2);
 }
@@ -169,8 +169,8 @@ TEST_P(DiskTest, TheAnswersThePhotosTheSignoffAndThePayroll) {
     tap("endButton");
 
     waitForView("SignoffView");
-    enterManager("Dana Ruiz");
-    enterDateAndMinutes(5);
+    signoff.enterManager("Dana Ruiz");
+    signoff.enterDateAndMinutes(5);
     write("the signoff", "schedules", "completeButton");
 
     planogram.openPhotos();
@@ -194,7 +194,7 @@ TEST_P(DiskTest, TheAnswersThePhotosTheSignoffAndThePayroll) {
 
     summary.open();
     summary.complete();
-    finishUpload();
+    signoff.finishUpload();
     EXPECT_EQ(portal.last(Config::ACTION_SUBMIT_QUESTIONS_WORKORDER).value("question_response2"), "No");
     EXPECT_EQ(portal.accepted(Config::ACTION_UPLOAD_IMAGE).size(), 2);
 }
@@ -208,12 +208,12 @@ TEST_P(DiskTest, TheUploadAndTheDeletion) {
 
     whileFailing("schedules", [&] {
         tap("completeButton");
-        waitForUpload();
+        signoff.waitForUpload();
     });
     EXPECT_EQ(uploadPartsOf(portal.requests()).size(), 4);
 
     const QStringList before = stored();
-    whileFailing("schedules", [&] { finishUpload(); });
+    whileFailing("schedules", [&] { signoff.finishUpload(); });
     EXPECT_EQ(stored(), before) << "Half deleted";
 }
 

@@ -184,7 +184,7 @@ TEST_P(NetworkTest, EachPartOfTheUpload) {
         EXPECT_EQ(failures, GetParam() == Fault::Delay || GetParam() == Fault::Hold ? 0 : 11);
     }
     portal.behave();
-    finishUpload();
+    signoff.finishUpload();
     EXPECT_EQ(markedParts(), 0);
 }
 

@@ -6,6 +6,8 @@
 #include "support/WebSteps.h"
 #include "utils/FileUtil.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 /// Undoes what an address, a form or a wide encoding does to ASCII, also where one was put inside another.
@@ -57,7 +59,7 @@ protected:
         ChildApp::ask("worked");
         summary.complete();
         tapText("Retry");
-        finishUpload();
+        signoff.finishUpload();
         list.waitUntilIdle();
     }
 
@@ -81,7 +83,7 @@ protected:
         planogram.openQuestions();
         planogram.answer("Yes");
         tap("endButton");
-        signOff("Dana Ruiz", 5);
+        signoff.signOff("Dana Ruiz", 5);
         summary.open();
         summary.openStep("Payroll");
         payroll.allocate(rep.firstName, 5);

@@ -12,12 +12,12 @@ protected:
 TEST_F(AuditFormsTest, AUpcAuditNeedsEveryItemAndKeepsOneSetForEach) {
     launchOn(FormVO::UPC_LABEL);
     EXPECT_FALSE(isShown("skipButton"));
-    auditItem("Chicken", {"Yes", "18.99"});
+    forms.auditItem("Chicken", {"Yes", "18.99"});
     EXPECT_EQ(chosenLabel(), "Waggleton Chicken & Rice 15 lb");
-    findByBarcode("471230010624", "UPC-A");
+    forms.findByBarcode("471230010624", "UPC-A");
     EXPECT_EQ(title(), "Upc Part 2");
     EXPECT_EQ(textOf("itemLabel"), "Purrington Salmon Pâté 3 oz");
-    answerAudit({"No", "1.25"});
+    forms.answerAudit({"No", "1.25"});
     EXPECT_THAT(marks(), ElementsAre("accept", "x", "accept"));
     EXPECT_FALSE(isEnabled("acceptButton"));
 
@@ -29,9 +29,9 @@ TEST_F(AuditFormsTest, AUpcAuditNeedsEveryItemAndKeepsOneSetForEach) {
     EXPECT_THAT(answers(), ElementsAre("No", "18.99", "No", "1.25"));
 
     launchOn(FormVO::UPC_LABEL);
-    auditItem("Lamb", {"Yes", "7.49"});
-    confirmForm();
-    EXPECT_TRUE(formOf(FormVO::UPC_LABEL)->complete);
+    forms.auditItem("Lamb", {"Yes", "7.49"});
+    forms.confirmForm();
+    EXPECT_TRUE(forms.formOf(FormVO::UPC_LABEL)->complete);
 }
 
 TEST_F(AuditFormsTest, AnMupcAuditNeedsOneItemAndAddsASetWithEachFinishedPass) {
@@ -42,8 +42,8 @@ TEST_F(AuditFormsTest, AnMupcAuditNeedsOneItemAndAddsASetWithEachFinishedPass) {
     EXPECT_THAT(answers(), IsEmpty());
     EXPECT_FALSE(isEnabled("acceptButton"));
 
-    auditItem("Biscuits", {"Endcap", "3"});
-    auditItem("Biscuits", {"Home shelf", "5"});
+    forms.auditItem("Biscuits", {"Endcap", "3"});
+    forms.auditItem("Biscuits", {"Home shelf", "5"});
     EXPECT_THAT(answers(), ElementsAre("Endcap", "3", "Home shelf", "5"));
     EXPECT_EQ(sql("SELECT DISTINCT session FROM answers").size(), 2);
     EXPECT_TRUE(isEnabled("acceptButton"));
@@ -56,10 +56,10 @@ TEST_F(AuditFormsTest, APassThatCannotBeStoredStaysOpenAndMarksNothing) {
     launchOn(FormVO::MUPC_LABEL);
     {
         const auto fault = failWritesTo("forms");
-        auditItem("Biscuits", {"Endcap", "3"});
+        forms.auditItem("Biscuits", {"Endcap", "3"});
     }
     EXPECT_EQ(textOf("errorLabel"), "The answers could not be stored on this device. Please try again.");
-    EXPECT_FALSE(formOf(FormVO::MUPC_LABEL)->formItems[0]->questionsComplete);
+    EXPECT_FALSE(forms.formOf(FormVO::MUPC_LABEL)->formItems[0]->questionsComplete);
     EXPECT_THAT(answers(), IsEmpty());
 
     // Nor is it lost while another screen covers it.

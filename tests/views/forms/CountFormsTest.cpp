@@ -29,10 +29,10 @@ TEST_F(CountFormsTest, EachFormShowsItsCountsAndOffersAcceptInItsOwnWay) {
         {FormVO::OUT_OF_STOCK_LABEL, "Dental", "No Count Provided", "Count: 0", 0, false},
         {FormVO::RETURNS_LABEL, "Biscuits", "Dog Treats", "Dog Treats\nCount: 0", 0, false},
     };
-    launchOnPlanogram();
+    forms.launchOnPlanogram();
     for (const auto& form : cases) {
         SCOPED_TRACE(form.type.toStdString());
-        jumpToForm(form.type);
+        forms.jumpToForm(form.type);
         EXPECT_FALSE(isShown("spinnerContainer"));
 
         tapText(form.item);
@@ -42,7 +42,7 @@ TEST_F(CountFormsTest, EachFormShowsItsCountsAndOffersAcceptInItsOwnWay) {
                   form.preselectedRow);
         EXPECT_EQ(isEnabled("acceptButton"), form.acceptedBlank);
 
-        pickCount(0);
+        forms.pickCount(0);
         EXPECT_EQ(message(), form.counted);
         EXPECT_FALSE(isShown("spinnerList"));
         EXPECT_TRUE(isEnabled("acceptButton"));
@@ -52,16 +52,16 @@ TEST_F(CountFormsTest, EachFormShowsItsCountsAndOffersAcceptInItsOwnWay) {
 TEST_F(CountFormsTest, NextWrapsAndCountsOutlastTheScreenUnstored) {
     launchOn(FormVO::RETURNS_LABEL);
     tap("nextButton");
-    pickCount(3);
+    forms.pickCount(3);
     tap("nextButton");
     tap("nextButton");
-    pickCount(12);
+    forms.pickCount(12);
     tap("nextButton");
     EXPECT_EQ(chosenLabel(), "Waggleton Peanut Biscuits 24 oz");
     EXPECT_EQ(textOf("calloutButton"), "Count: 3");
 
     // A tap on the count that the item has is no pick.
-    pickCount(3);
+    forms.pickCount(3);
     EXPECT_TRUE(isShown("spinnerList"));
     press(Qt::Key_Escape);
     device.lifeCycle.leaveAndReturn();
@@ -73,75 +73,75 @@ TEST_F(CountFormsTest, NextWrapsAndCountsOutlastTheScreenUnstored) {
     EXPECT_TRUE(isEnabled("acceptButton"));
     tap("homeButton");
     EXPECT_EQ(title(), "Planogram");
-    jumpToForm(FormVO::RETURNS_LABEL);
+    forms.jumpToForm(FormVO::RETURNS_LABEL);
     EXPECT_THAT(messages(), ElementsAre("Dog Treats\nCount: 3", "Dog Treats", "Cat Food\nCount: 12"));
     EXPECT_THAT(sql("SELECT count FROM formitems"), testing::IsEmpty());
 }
 
 TEST_F(CountFormsTest, AnOutOfStockItemWithoutARangeIsTicked) {
     launchOn(FormVO::OUT_OF_STOCK_LABEL);
-    toggleOutOfStock("Chicken");
+    forms.toggleOutOfStock("Chicken");
     EXPECT_FALSE(isShown("calloutButton"));
     EXPECT_EQ(messages()[0], "Count: 0");
     EXPECT_TRUE(isEnabled("acceptButton"));
 
     tap("nextButton");
     EXPECT_FALSE(item("outOfStockCheckbox")->property("checked").toBool());
-    toggleOutOfStock("Chicken");
+    forms.toggleOutOfStock("Chicken");
     EXPECT_EQ(messages()[0], "No Count Provided");
     EXPECT_FALSE(isEnabled("acceptButton"));
 }
 
 TEST_F(CountFormsTest, APictureOfABarcodeChoosesItsItem) {
     launchOn(FormVO::ORDERS_LABEL);
-    findByBarcode("471230010495", "UPC-A");
+    forms.findByBarcode("471230010495", "UPC-A");
     EXPECT_EQ(chosenLabel(), "Waggleton Dental Sticks 18 ct");
     EXPECT_FALSE(isShown("scannerDoneButton"));
     EXPECT_FALSE(isShown("spinnerList"));
     EXPECT_THAT(device.vibrator.vibrations, ElementsAre(std::chrono::milliseconds(400)));
-    pickCount(4);
-    EXPECT_EQ(formOf(FormVO::ORDERS_LABEL)->formItems[3]->count, 4);
+    forms.pickCount(4);
+    EXPECT_EQ(forms.formOf(FormVO::ORDERS_LABEL)->formItems[3]->count, 4);
 
     // The scanner drops the leading zero that this item's UPC is written with.
-    formOf(FormVO::ORDERS_LABEL)->formItems[1]->upc = "0036000291452";
-    findByBarcode("0036000291452", "EAN-13");
+    forms.formOf(FormVO::ORDERS_LABEL)->formItems[1]->upc = "0036000291452";
+    forms.findByBarcode("0036000291452", "EAN-13");
     EXPECT_EQ(chosenLabel(), "Waggleton Lamb Small Bites 5 lb");
 
     // Only the returns form reads every kind of barcode.
-    jumpToForm(FormVO::RETURNS_LABEL);
-    findByBarcode("471230010624", "QRCode");
+    forms.jumpToForm(FormVO::RETURNS_LABEL);
+    forms.findByBarcode("471230010624", "QRCode");
     EXPECT_EQ(chosenLabel(), "Purrington Salmon Pâté 3 oz");
 }
 
 TEST_F(CountFormsTest, ABarcodeThatHoldsNoUpcOrSeveralSaysSo) {
     launchOn(FormVO::INVENTORY_LABEL);
-    const QList<FormItemPtr> items = formOf(FormVO::INVENTORY_LABEL)->formItems;
+    const QList<FormItemPtr> items = forms.formOf(FormVO::INVENTORY_LABEL)->formItems;
     items[0]->upc = "";
     items[1]->upc = "0010365";
     const QString advice = ". Please try again or just select your item directly.";
 
-    findByBarcode("47123001049");
+    forms.findByBarcode("47123001049");
     EXPECT_EQ(textOf("errorText"), "No UPC was found for 47123001049" + advice);
-    findByBarcode("471230010365");
+    forms.findByBarcode("471230010365");
     EXPECT_EQ(textOf("errorText"), "Multiple UPCs were found for 471230010365" + advice);
     EXPECT_EQ(chosenLabel(), "");
 
-    findByBarcode("04712300104959");
+    forms.findByBarcode("04712300104959");
     EXPECT_EQ(chosenLabel(), "Waggleton Dental Sticks 18 ct");
     tap("closeErrorButton");
     EXPECT_FALSE(isShown("errorContainer"));
 }
 
 TEST_F(CountFormsTest, OfFiveThousandItemsOnlyThoseInViewAreBuilt) {
-    launchOnPlanogram(portal.addVisit({.forms = {"pf"}, .items = 5000}).name);
-    jumpToForm(FormVO::ORDERS_LABEL);
-    const FormItemPtr last = formOf(FormVO::ORDERS_LABEL)->formItems.at(4999);
-    findByBarcode(portal::generatedUpc(5000), "UPC-A");
+    forms.launchOnPlanogram(portal.addVisit({.forms = {"pf"}, .items = 5000}).name);
+    forms.jumpToForm(FormVO::ORDERS_LABEL);
+    const FormItemPtr last = forms.formOf(FormVO::ORDERS_LABEL)->formItems.at(4999);
+    forms.findByBarcode(portal::generatedUpc(5000), "UPC-A");
     EXPECT_EQ(chosenLabel(), last->itemDescription);
-    pickCount(2);
+    forms.pickCount(2);
     EXPECT_EQ(last->count, 2);
     tap("nextButton");
-    EXPECT_EQ(chosenLabel(), formOf(FormVO::ORDERS_LABEL)->formItems[0]->itemDescription);
+    EXPECT_EQ(chosenLabel(), forms.formOf(FormVO::ORDERS_LABEL)->formItems[0]->itemDescription);
     EXPECT_LT(findAll("row").size(), 40);
 }
 

@@ -21,7 +21,7 @@ protected:
     void expectNothingCompleted(const QString& type, const QString& screen) {
         EXPECT_EQ(textOf("errorLabel"), "The form could not be stored on this device. Please try again.");
         EXPECT_EQ(title(), screen);
-        EXPECT_FALSE(formOf(type)->complete || formOf(type)->skipReason);
+        EXPECT_FALSE(forms.formOf(type)->complete || forms.formOf(type)->skipReason);
         EXPECT_EQ(get<SelectedPlanogramModel>().selectedPlanogram()->formsCompleteCount, 0);
         EXPECT_THAT(sql("SELECT type FROM forms WHERE complete"), IsEmpty());
         EXPECT_FALSE(requestLog().contains("formType"));
@@ -30,26 +30,26 @@ protected:
 
 TEST_F(FormEndTest, AReasonThatWasPickedButNotAcceptedDoesNotSkipTheOrder) {
     launchOn(FormVO::ORDERS_LABEL);
-    countItem("Lamb", 6);
+    forms.countItem("Lamb", 6);
     tap("skipButton");
     EXPECT_FALSE(isEnabled("acceptButton"));
     tapText("Manager declined");
     tap("homeButton");
-    confirmForm();
+    forms.confirmForm();
     EXPECT_THAT(get<ApplicationStateModel>().viewStack(), ElementsAre("Planogram"));
     EXPECT_EQ(requestLog().count("formType"), 1);
     EXPECT_THAT(photos(), IsEmpty());
 
-    launchOnPlanogram();
-    const RequestObject sent = formOf(FormVO::ORDERS_LABEL)->toSendData();
-    EXPECT_TRUE(formOf(FormVO::ORDERS_LABEL)->complete);
+    forms.launchOnPlanogram();
+    const RequestObject sent = forms.formOf(FormVO::ORDERS_LABEL)->toSendData();
+    EXPECT_TRUE(forms.formOf(FormVO::ORDERS_LABEL)->complete);
     EXPECT_EQ(sent.value("skip_order"), "0");
     EXPECT_EQ(sent.value("order_quantity2"), "6");
 }
 
 TEST_F(FormEndTest, SkippingStoresTheLastReasonPickedAndDropsTheCounts) {
     launchOn(FormVO::INVENTORY_LABEL);
-    countItem("Lamb", 6);
+    forms.countItem("Lamb", 6);
     tap("skipButton");
     tapText("Manager declined");
     tapText("Product not carried");
@@ -57,30 +57,30 @@ TEST_F(FormEndTest, SkippingStoresTheLastReasonPickedAndDropsTheCounts) {
 
     EXPECT_THAT(get<ApplicationStateModel>().viewStack(), ElementsAre("Planogram"));
     EXPECT_THAT(sql("SELECT skipData FROM forms WHERE complete"), ElementsAre("13"));
-    EXPECT_EQ(formOf(FormVO::INVENTORY_LABEL)->formItems[1]->count, 0);
+    EXPECT_EQ(forms.formOf(FormVO::INVENTORY_LABEL)->formItems[1]->count, 0);
     EXPECT_THAT(sql("SELECT count FROM formitems"), IsEmpty());
 }
 
 TEST_F(FormEndTest, AFormThatCannotBeStoredKeepsItsCountsAndCompletesNothing) {
     launchOn(FormVO::ORDERS_LABEL);
-    countItem("Lamb", 6);
+    forms.countItem("Lamb", 6);
     for (const char* table : {"forms", "schedules"}) {
         const auto fault = failWritesTo(table);
-        skipForm("Manager declined");
+        forms.skipForm("Manager declined");
         expectNothingCompleted(FormVO::ORDERS_LABEL, "Skip");
         tap("homeButton");
-        confirmForm();
+        forms.confirmForm();
         expectNothingCompleted(FormVO::ORDERS_LABEL, "Confirm Form");
         tap("noButton");
     }
-    confirmForm();
+    forms.confirmForm();
     EXPECT_THAT(sql("SELECT count FROM formitems"), ElementsAre("6"));
 }
 
 TEST_F(FormEndTest, AScanFormIsCompleteOnlyWithOnePictureOfItsSummary) {
     launchOn(FormVO::SCAN_SCREEN_LABEL);
     get<ApplicationStateModel>().setLocation(40.5, -83.25);
-    typeScans({"11111111", "22222222"});
+    forms.typeScans({"11111111", "22222222"});
     tap("acceptButton");
     const SchedulePtr schedule = listedVisit("forms");
     EXPECT_EQ(textOf("planogramName"), schedule->details->planograms[0]->planoDescription);
@@ -103,7 +103,7 @@ TEST_F(FormEndTest, AScanFormIsCompleteOnlyWithOnePictureOfItsSummary) {
     QMetaObject::invokeMethod(yes, "clicked");
     QMetaObject::invokeMethod(yes, "clicked");
     settle();
-    EXPECT_TRUE(formOf(FormVO::SCAN_SCREEN_LABEL)->complete);
+    EXPECT_TRUE(forms.formOf(FormVO::SCAN_SCREEN_LABEL)->complete);
     ASSERT_EQ(photos().size(), 1);
     EXPECT_EQ(QFileInfo(photos()[0]).fileName(), "0_40.5_-83.25_confirmForm.jpg");
     EXPECT_EQ(QImage(photos()[0]).height(), 800);

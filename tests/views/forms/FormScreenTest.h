@@ -1,20 +1,29 @@
 #pragma once
 
+#include "models/ApplicationStateModel.h"
+#include "models/SelectedPlanogramModel.h"
 #include "services/local/DatabaseConnection.h"
 #include "support/DatabaseFault.h"
+#include "support/Pictures.h"
 #include "support/pages/FormPages.h"
+#include "support/pages/PlanogramPages.h"
 #include "utils/FileUtil.h"
+#include "utils/FormUtil.h"
 #include "vos/FormItemVO.h"
+#include "vos/FormVO.h"
 #include "vos/PlanogramVO.h"
+#include "vos/ScheduleDetailsVO.h"
+#include "vos/ScheduleVO.h"
+#include "vos/ViewTitles.h"
 
 #include <QScopeGuard>
 
-class FormScreenTest : public FormPages<DeviceTest> {
+class FormScreenTest : public DeviceTest {
 protected:
     /// Opens a form of the demo visit that has them all.
     void launchOn(const QString& type) {
-        launchOnPlanogram();
-        jumpToForm(type);
+        forms.launchOnPlanogram();
+        forms.jumpToForm(type);
     }
 
     QString title() { return get<ApplicationStateModel>().currentView(); }
@@ -42,4 +51,6 @@ protected:
         }
         return {};
     }
+
+    FormPages forms{*this};
 };

@@ -25,13 +25,13 @@ TEST_F(ScanFormTest, CodesBetweenTheBoundsAreStoredAndListedNewestFirst) {
     EXPECT_TRUE(isShown("skipButton"));
     EXPECT_FALSE(isShown("acceptButton"));
 
-    typeScans({"1234567", "12345678", "", "1234567890123", "12345678901234"});
+    forms.typeScans({"1234567", "12345678", "", "1234567890123", "12345678901234"});
     EXPECT_EQ(textOf("scannerInput"), "");
     EXPECT_TRUE(isEnabled("acceptButton"));
 
-    jumpToForm(FormVO::SCAN_SCREEN_LABEL);
-    formOf(FormVO::SCAN_SCREEN_LABEL)->maxLength = 0;
-    typeScans({"12345678", "12345678901234567890"});
+    forms.jumpToForm(FormVO::SCAN_SCREEN_LABEL);
+    forms.formOf(FormVO::SCAN_SCREEN_LABEL)->maxLength = 0;
+    forms.typeScans({"12345678", "12345678901234567890"});
     EXPECT_THAT(textsOf("labelDisplay"), ElementsAre("12345678901234567890", "12345678", "12345678", "1234567890123"));
     EXPECT_EQ(textOf("scanCountText"), "4 Scanned");
 }
@@ -41,9 +41,9 @@ TEST_F(ScanFormTest, AScannerTypingAtFullSpeedLosesNothing) {
     for (int n = 1; n <= 1000; ++n)
         codes << portal::generatedUpc(n);
 
-    typeScans(codes.first(500));
+    forms.typeScans(codes.first(500));
     item("cameraButton")->forceActiveFocus();
-    typeScans(codes.sliced(500));
+    forms.typeScans(codes.sliced(500));
     pass(3s);
 
     EXPECT_EQ(stored(), codes);
@@ -63,7 +63,7 @@ TEST_F(ScanFormTest, ACodeWithoutEnterEndsWhenTheTypingPauses) {
     pass(249ms);
     EXPECT_THAT(stored(), IsEmpty());
 
-    scanWithCamera({"CAMERA-1"});
+    forms.scanWithCamera({"CAMERA-1"});
     pass(1ms);
     EXPECT_THAT(stored(), ElementsAre("CAMERA-1", "111122223333"));
 
@@ -96,23 +96,23 @@ TEST_F(ScanFormTest, TheCameraCountsAHeldCodeOnceAndSignalsOnlyWhatWasStored) {
 TEST_F(ScanFormTest, AScanThatCannotBeStoredIsReportedUntilItIsScannedAgain) {
     {
         const auto fault = failWritesTo("scans");
-        scanWithCamera({"CASE-AAA"});
+        forms.scanWithCamera({"CASE-AAA"});
         EXPECT_EQ(textOf("toast"), "CASE-AAA could not be stored on this device. Please scan it again.");
-        typeScans({"22222222"});
+        forms.typeScans({"22222222"});
     }
     EXPECT_THAT(device.vibrator.vibrations, IsEmpty());
     EXPECT_FALSE(isShown("row") || isShown("acceptButton"));
     EXPECT_TRUE(textOf("scanErrorLabel").startsWith("CASE-AAA and 1 more could not be stored"));
 
-    typeScans({"CASE-AAA", "33333333"});
+    forms.typeScans({"CASE-AAA", "33333333"});
     EXPECT_TRUE(textOf("scanErrorLabel").startsWith("22222222 could not be stored"));
-    typeScans({"22222222"});
+    forms.typeScans({"22222222"});
     EXPECT_FALSE(isShown("scanErrorLabel"));
 }
 
 TEST_F(ScanFormTest, PhotosAreStoredSmallAndOnlyTheCamerasGoToTheRoll) {
     const QDir roll(device.cameraRoll.folder());
-    takeScanFormPhoto(markedPicture({1400, 700}));
+    forms.takeScanFormPhoto(markedPicture({1400, 700}));
     EXPECT_EQ(textOf("errorLabel"), "Image captured.");
     ASSERT_EQ(roll.entryList(QDir::Files).size(), 1);
 
@@ -133,10 +133,10 @@ TEST_F(ScanFormTest, PhotosAreStoredSmallAndOnlyTheCamerasGoToTheRoll) {
 TEST_F(ScanFormTest, APhotoThatCannotBeStoredIsKeptAndOneThatCannotBeLoadedIsReported) {
     {
         const auto blocked = blockPhotoFolder();
-        takeScanFormPhoto(markedPicture({400, 300}));
+        forms.takeScanFormPhoto(markedPicture({400, 300}));
         EXPECT_EQ(textOf("errorLabel"), "The photo could not be stored on this device.");
     }
-    jumpToForm(FormVO::SCAN_SCREEN_LABEL);
+    forms.jumpToForm(FormVO::SCAN_SCREEN_LABEL);
     tap("retryButton");
     EXPECT_EQ(textOf("errorLabel"), "Image captured.");
     EXPECT_FALSE(isShown("retryButton"));

@@ -13,7 +13,7 @@
 
 namespace {
 
-class MassSignoffTest : public SignoffPage<ScreenTest> {
+class MassSignoffTest : public ScreenTest {
 protected:
     /// Ends with a restart, so that nothing but the summaries has been restored.
     void SetUp() override {
@@ -39,7 +39,7 @@ protected:
 
     void openForm(const QString& visit, const QList<int>& rows) {
         openStores();
-        chooseForMassSignoff(storeOf(visit), rows);
+        signoff.chooseForMassSignoff(storeOf(visit), rows);
         tap("signoffButton");
         waitForView("MassSignoffView");
     }
@@ -52,13 +52,15 @@ protected:
     qsizetype signaturesOf(const QString& visit, int place = 0) {
         return FormUtil::getImages(folderOf(visit, place)).filter("signature").size();
     }
+
+    SignoffPage signoff{*this};
 };
 
 } // namespace
 
 TEST_F(MassSignoffTest, SignsTheTickedVisitsEvenOneOfTwoThatDifferOnlyInTheirOrder) {
     EXPECT_THAT(textsOf("labelDisplay"), ElementsAre(storeOf("steps"), storeOf("cards")));
-    chooseForMassSignoff(storeOf("cards"), {2, 1, 0, 1});
+    signoff.chooseForMassSignoff(storeOf("cards"), {2, 1, 0, 1});
     EXPECT_THAT(get<SchedulesModel>().massSignoffList(),
                 ElementsAre(listedVisit("cards"), listedVisit("snacks-again")));
 
@@ -67,7 +69,7 @@ TEST_F(MassSignoffTest, SignsTheTickedVisitsEvenOneOfTwoThatDifferOnlyInTheirOrd
     tap("completeButton");
     EXPECT_EQ(textOf("errorLabel"),
               "Must enter the manager's name.\nMust select the manager's title.\nMust add a signature.");
-    enterManager("Dana Ruiz");
+    signoff.enterManager("Dana Ruiz");
     tap("completeButton");
     EXPECT_THAT(titles(), ElementsAre("Schedules"));
     EXPECT_FALSE(get<SchedulesModel>().massSignoffHold);
@@ -86,7 +88,7 @@ TEST_F(MassSignoffTest, SignsTheTickedVisitsEvenOneOfTwoThatDifferOnlyInTheirOrd
 }
 
 TEST_F(MassSignoffTest, AVisitsPayrollIsReachedFromTheSummaryWhichThenStandsAlone) {
-    chooseForMassSignoff(storeOf("steps"), {0});
+    signoff.chooseForMassSignoff(storeOf("steps"), {0});
     EXPECT_EQ(item("row")->property("decoratorName").toString(), "money");
     tap("row");
     EXPECT_EQ(titles().last(), "Workorder Payroll");
@@ -99,7 +101,7 @@ TEST_F(MassSignoffTest, AVisitsPayrollIsReachedFromTheSummaryWhichThenStandsAlon
     EXPECT_THAT(titles(), ElementsAre("Schedules"));
 
     openForm("steps", {0});
-    enterManager("Dana Ruiz");
+    signoff.enterManager("Dana Ruiz");
     tap("completeButton");
     EXPECT_TRUE(listedVisit("steps")->summary->readyForUpload());
     EXPECT_EQ(signaturesOf("steps", 0) + signaturesOf("steps", 1), 2);
@@ -109,7 +111,7 @@ TEST_F(MassSignoffTest, AManagersEntriesAreOfferedAgainInThatStoreOnly) {
     const auto isOffered = [this] { return textOf("managerNameInput") == "Dana Ruiz" || isShown("imageDisplay"); };
     for (const QList<int>& rows : {QList<int>{0}, QList<int>{}}) {
         openForm("cards", {0});
-        enterManager("Dana Ruiz");
+        signoff.enterManager("Dana Ruiz");
         openForm("cards", {1});
         EXPECT_TRUE(isOffered());
         openForm("steps", rows);
@@ -117,7 +119,7 @@ TEST_F(MassSignoffTest, AManagersEntriesAreOfferedAgainInThatStoreOnly) {
     }
 
     openForm("cards", {0});
-    enterManager("Dana Ruiz");
+    signoff.enterManager("Dana Ruiz");
     tap("homeButton");
     bus().dispatch(SetDataEvent::CLEAR_DATA);
     tap("signoffButton");
@@ -129,7 +131,7 @@ TEST_F(MassSignoffTest, OneSignatureThatCannotBeWrittenLeavesEveryVisitUnsigned)
     QFile obstacle(folderOf("snacks"));
     ASSERT_TRUE(FileUtil::writeFile(obstacle.fileName(), "in the way of the folder"));
     openForm("cards", {0, 1});
-    enterManager("Dana Ruiz");
+    signoff.enterManager("Dana Ruiz");
     tap("completeButton");
     EXPECT_TRUE(showsText("could not be stored"));
     for (const char* name : {"cards", "snacks"}) {

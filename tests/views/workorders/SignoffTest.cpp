@@ -16,7 +16,7 @@
 
 namespace {
 
-class SignoffTest : public SignoffPage<ScreenTest> {
+class SignoffTest : public ScreenTest {
 protected:
     void SetUp() override {
         launch();
@@ -36,6 +36,8 @@ protected:
 
     SchedulePtr visit;
     PlanogramPtr planogram;
+
+    SignoffPage signoff{*this};
 };
 
 } // namespace
@@ -43,10 +45,10 @@ protected:
 TEST_F(SignoffTest, WhatWasEnteredOutlastsTheScreenAndOnceSignedARestart) {
     open("steps", Stage::QuestionsDone);
     get<ApplicationStateModel>().setLocation(40.5, -83.25);
-    enterManager("Dana Ruiz", "Assistant Manager");
-    enterDateAndMinutes(5);
-    enterSignoffText("signoffManagerCommentsInput", "Looks good");
-    enterSignoffText("signoffRepCommentsInput", "One tray was bent");
+    signoff.enterManager("Dana Ruiz", "Assistant Manager");
+    signoff.enterDateAndMinutes(5);
+    signoff.enterSignoffText("signoffManagerCommentsInput", "Looks good");
+    signoff.enterSignoffText("signoffRepCommentsInput", "One tray was bent");
     tap("homeButton");
     openScreen(ViewTitles::SIGN_OFF_VIEW);
     device.lifeCycle.leaveAndReturn();
@@ -81,7 +83,7 @@ TEST_F(SignoffTest, EachButtonSaysWhatIsMissing) {
                             "Must add a signature."));
     EXPECT_EQ(markOf("signoffSignatureInput"), "Must add a signature.");
 
-    enterDateAndMinutes(0);
+    signoff.enterDateAndMinutes(0);
     tap("skipButton");
     EXPECT_EQ(textOf("errorLabel"), "Must complete images.");
     EXPECT_EQ(markOf("picturesRow"), "Must complete images.");
@@ -100,7 +102,7 @@ TEST_F(SignoffTest, TheFirstDriverQuestionBoundsTheMinutesAndANewAnswerAsksForTh
     };
     open("questions", Stage::QuestionsDone);
     EXPECT_EQ(offered(), 180);
-    enterDateAndMinutes(3);
+    signoff.enterDateAndMinutes(3);
 
     model().startQuestions();
     PlanogramWork::answer(model(), "No");
@@ -115,7 +117,7 @@ TEST_F(SignoffTest, TheFirstDriverQuestionBoundsTheMinutesAndANewAnswerAsksForTh
 
 TEST_F(SignoffTest, ASkipAsksFirstAndLeadsToTheSchedulesOnceAllTheWorkIsDone) {
     open("steps", Stage::PhotosTaken);
-    enterDateAndMinutes(4);
+    signoff.enterDateAndMinutes(4);
     tap("skipButton");
     tap("cancelButton");
     EXPECT_FALSE(planogram->selectedSignoffDateString);
@@ -127,14 +129,14 @@ TEST_F(SignoffTest, ASkipAsksFirstAndLeadsToTheSchedulesOnceAllTheWorkIsDone) {
     EXPECT_FALSE(QDir(documentsPath(ServiceConfigUtil::LOGS_FOLDER)).isEmpty());
 
     open("steps", Stage::PhotosTaken, 1);
-    skipSignoff(2);
+    signoff.skipSignoff(2);
     EXPECT_THAT(titles(), ElementsAre("Schedules"));
 }
 
 TEST_F(SignoffTest, WhatCannotBeStoredSignsNothingAndCanBeTriedAgain) {
     open("quick", Stage::PhotosTaken);
-    enterManager("Dana Ruiz");
-    enterDateAndMinutes(5);
+    signoff.enterManager("Dana Ruiz");
+    signoff.enterDateAndMinutes(5);
     for (const char* table : {"planograms", "schedules"}) {
         const auto fault = DatabaseFault::writesTo(get<DatabaseConnection>(), table);
         tap("completeButton");

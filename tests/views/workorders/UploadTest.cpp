@@ -24,7 +24,7 @@ const QString PAYROLL = ServiceConfigUtil::ACTION_CONFIRM_PAYROLL;
 const QStringList ONE_PLANOGRAM{ORDER, INVENTORY, QUESTIONS, PHOTO, PHOTO};
 const QStringList WHOLE_VISIT = ONE_PLANOGRAM + ONE_PLANOGRAM + QStringList{PAYROLL};
 
-class UploadTest : public SignoffPage<ScreenTest> {
+class UploadTest : public ScreenTest {
 protected:
     void SetUp() override {
         name = portal.addVisit({.planograms = 2, .photos = 1, .forms = {"pf", "inv"}, .items = 2}).name;
@@ -71,6 +71,8 @@ protected:
 
     QString name;
     SchedulePtr visit;
+
+    SignoffPage signoff{*this};
 };
 
 } // namespace
@@ -94,14 +96,14 @@ TEST_F(UploadTest, SendsEachPartOnceInOrderAndOnlyThenDeletesTheVisit) {
     portal.release();
 
     // Coming back from the confirmation finds nothing left to send.
-    waitForUpload();
+    signoff.waitForUpload();
     tap("completeButton");
     waitForView("UploadCompleteView");
     tap("homeButton");
     waitForView("UploadView");
     EXPECT_TRUE(isOnDevice());
 
-    EXPECT_EQ(finishUpload(),
+    EXPECT_EQ(signoff.finishUpload(),
               "Your workorder confirmation number is: " + portal.last(QUESTIONS).reply +
                   ". Keep this number with you to check and make sure your data is uploaded correctly to your portal.");
     EXPECT_EQ(attempted(), WHOLE_VISIT);
@@ -114,7 +116,7 @@ TEST_F(UploadTest, AVisitThatCannotBeDeletedSaysSoAndMayBeTriedAgainOrLeft) {
         open();
         {
             const auto fault = DatabaseFault::writesTo(get<DatabaseConnection>(), "planograms");
-            finishUpload();
+            signoff.finishUpload();
         }
         EXPECT_EQ(textOf("errorLabel"), "The portal has this visit, but it could not be removed from this device.");
 
@@ -149,7 +151,7 @@ TEST_F(UploadTest, AFailedPartStopsEverythingUntilItIsRetried) {
         EXPECT_FALSE(isShown("homeButton") || isShown("errorLabel") || isShown(button));
         portal.release();
     }
-    waitForUpload();
+    signoff.waitForUpload();
     EXPECT_EQ(accepted(), WHOLE_VISIT);
     EXPECT_EQ(attempted().size(), WHOLE_VISIT.size() + failures.size());
 }
@@ -164,7 +166,7 @@ TEST_F(UploadTest, ARestartAfterAnyPartGoesOnWithTheNext) {
         start();
     }
     open();
-    EXPECT_EQ(finishUpload(),
+    EXPECT_EQ(signoff.finishUpload(),
               "Your upload is complete. Check your portal to make sure your data is uploaded correctly.");
     EXPECT_EQ(accepted(), WHOLE_VISIT);
 }
@@ -183,7 +185,7 @@ TEST_F(UploadTest, HomeAfterAWordlessRefusalKeepsTheVisitAndTheNextUploadGoesOn)
 
     selectVisit(name);
     open();
-    waitForUpload();
+    signoff.waitForUpload();
     EXPECT_EQ(accepted(), WHOLE_VISIT);
 }
 
@@ -199,7 +201,7 @@ TEST_F(UploadTest, APartThatIsStillInFlightWhenTheScreenComesBackIsWaitedFor) {
         EXPECT_FALSE(isShown("homeButton"));
         portal.release();
     }
-    waitForUpload();
+    signoff.waitForUpload();
     EXPECT_EQ(attempted(), WHOLE_VISIT);
 }
 
@@ -215,7 +217,7 @@ TEST_F(UploadTest, APartThatEndsUnderTheCountdownCountsAndNoOtherStartsThere) {
     EXPECT_THAT(attempted(), ElementsAre(ORDER));
 
     uncover();
-    waitForUpload();
+    signoff.waitForUpload();
     EXPECT_EQ(attempted(), WHOLE_VISIT);
 }
 
@@ -245,7 +247,7 @@ TEST_F(UploadTest, WhatAnotherVisitLeftInFlightIsNotMistakenForThisOnes) {
     finishSelectedVisit(app->context().injector);
     open();
     device.clock.advance(240s);
-    finishUpload();
+    signoff.finishUpload();
     EXPECT_THAT(attempted(), ElementsAre(ORDER, QUESTIONS, PHOTO, PAYROLL));
     EXPECT_TRUE(isOnDevice());
 }

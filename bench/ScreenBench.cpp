@@ -45,9 +45,7 @@ protected:
     /// From a planogram's menu, with its forms done, through the questions and the signoff and back.
     void answerAndSignOff(int questions) {
         planogram.openQuestions();
-        planogram.answerAll(QStringList(questions - 1, "Yes"));
-        planogram.answer("Yes");
-        tap("endButton");
+        planogram.answerAndEnd(QStringList(questions, "Yes"));
         signoff.signOff(PlanogramWork::MANAGER, PlanogramWork::MINUTES);
         waitForView("PlanogramView");
     }

@@ -42,8 +42,7 @@ protected:
         openVisit(visit);
         openPlanogram(planogramName);
         planogram.openQuestions();
-        planogram.answer("Yes");
-        tap("endButton");
+        planogram.answerAndEnd({"Yes"});
         signoff.skipSignoff(minutes);
         schedules.waitUntilIdle();
     }
@@ -197,8 +196,7 @@ TEST_F(AroundTheVisitJourneyTest, AnExtensionAtFourLeavesHalfAnHourToUploadBefor
     openVisit("quick");
     openPlanogram("Front Register Clip Strips");
     planogram.openQuestions();
-    planogram.answer("Yes");
-    tap("endButton");
+    planogram.answerAndEnd({"Yes"});
     signoff.enterManager("Glenn Okafor");
 
     device.clock.setNow({QDate(2031, 3, 5), QTime(3, 59, 57)});

@@ -30,8 +30,7 @@ protected:
     void finishVisit() {
         waitForView("PlanogramView");
         planogram.openQuestions();
-        planogram.answer("Yes");
-        tap("endButton");
+        planogram.answerAndEnd({"Yes"});
         signoff.signOff("Glenn Okafor", 90);
         returnToSummary();
         confirmPayroll({{"Dana Whitlock", 90}});

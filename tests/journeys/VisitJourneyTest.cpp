@@ -34,9 +34,8 @@ protected:
         planogram.answerAll({"Yes", "06:15 AM", "No", "Zoë & Al", "25", "24", "3.49", "0042", "03/11/2031"});
         planogram.answerWithPhoto(markedPicture({2000, 1500}));
         tap("nextButton");
-        planogram.answerAll({"Different", "20 ft", "84 in", "3", "15", "Shelf 2 = 50% empty, +1 bent"});
-        planogram.answer("A few gaps");
-        tap("endButton");
+        planogram.answerAndEnd(
+            {"Different", "20 ft", "84 in", "3", "15", "Shelf 2 = 50% empty, +1 bent", "A few gaps"});
 
         waitForView("SignoffView");
         tap("picturesRow");
@@ -224,8 +223,7 @@ TEST_F(VisitJourneyTest, ASkippedPayrollWaitsForTheSignoffAndABrokenUploadGoesOn
     openVisit("quick");
     openPlanogram("Front Register Clip Strips");
     planogram.openQuestions();
-    planogram.answer("Yes");
-    tap("endButton");
+    planogram.answerAndEnd({"Yes"});
     signoff.skipSignoff(12);
 
     openVisit("quick");

@@ -46,10 +46,7 @@ void FormPages::findByBarcode(const QString& code, const char* format) {
 }
 
 void FormPages::answerAudit(const QStringList& answers) {
-    PlanogramPages questions(_test);
-    questions.answerAll(answers.first(answers.size() - 1));
-    questions.answer(answers.last());
-    _test.tap("endButton");
+    PlanogramPages(_test).answerAndEnd(answers);
 }
 
 void FormPages::auditItem(const QString& item, const QStringList& answers) {

@@ -32,6 +32,12 @@ void PlanogramPages::answerAll(const QStringList& texts) {
     }
 }
 
+void PlanogramPages::answerAndEnd(const QStringList& texts) {
+    answerAll(texts.first(texts.size() - 1));
+    answer(texts.last());
+    _test.tap("endButton");
+}
+
 void PlanogramPages::answerWithPhoto(const QImage& scene) {
     _test.tap("cameraButton");
     _test.takePicture(scene);

@@ -16,6 +16,8 @@ public:
     void answer(const QString& text);
     /// Answers one question after another, with Next after each.
     void answerAll(const QStringList& texts);
+    /// Likewise, but ends the pass at the last one.
+    void answerAndEnd(const QStringList& texts);
     /// Takes a picture for the current question and accepts it.
     void answerWithPhoto(const QImage& scene);
 

@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <cmath>
+
 namespace {
 
 constexpr qreal TAP_SIZE = 44;
@@ -71,6 +73,7 @@ public:
             reach &= sceneRect(item);
         if (item->inherits("QQuickFlickable"))
             reach = _scrolledReach(item, reach);
+        _checkSideBySide(item->childItems());
         for (QQuickItem* child : item->childItems())
             walk(child, reach, seen);
     }
@@ -103,6 +106,24 @@ private:
                 _report(text, "overlaps " + describe(other));
         }
         _texts.append({text, ink});
+    }
+
+    /// Buttons in a row that are stretched to fill it share it evenly, whatever their texts. One that keeps its own
+    /// width stands apart on purpose.
+    void _checkSideBySide(const QList<QQuickItem*>& siblings) {
+        QList<const QQuickItem*> stretched;
+        for (const QQuickItem* item : siblings) {
+            if (item->isVisible() && item->inherits("QQuickAbstractButton") &&
+                item->width() > item->implicitWidth() + SLACK)
+                stretched << item;
+        }
+        for (const QQuickItem* button : std::as_const(stretched)) {
+            for (const QQuickItem* other : std::as_const(stretched)) {
+                if (button != other && std::abs(button->y() - other->y()) <= SLACK &&
+                    button->width() > other->width() + SLACK)
+                    _report(button, "is wider than " + describe(other) + " beside it");
+            }
+        }
     }
 
     QRectF _scrolledReach(const QQuickItem* flickable, QRectF reach) {

@@ -35,7 +35,6 @@ ScreenFrame {
 
         SecondaryButton {
             objectName: "completeButton"
-            Layout.preferredWidth: root.width
             visible: root.mediator.canComplete
             text: "Complete"
             chromeColor: root.pending ? Theme.surface : Theme.brand
@@ -46,7 +45,6 @@ ScreenFrame {
 
         PrimaryButton {
             objectName: "saveButton"
-            Layout.preferredWidth: root.width
             visible: root.pending
             text: "Save"
             onClicked: root.mediator.save()

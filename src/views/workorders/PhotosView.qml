@@ -56,13 +56,8 @@ ScreenFrame {
         iconName: list.count > 0 ? "photo_library" : "add_a_photo"
         tone: root.mediator.canComplete ? Theme.success : Theme.brand
         title: root.mediator.progress
-
-        QuietText {
-            objectName: "infoText"
-            visible: root.mediator.folderEmpty
-            horizontalAlignment: Text.AlignHCenter
-            text: "Take a picture of the finished work, or choose one that is on this device."
-        }
+        textName: "infoText"
+        text: root.mediator.folderEmpty ? "Take a picture of the finished work, or choose one that is on this device." : ""
     }
 
     Rectangle {

@@ -108,19 +108,24 @@ private:
         _texts.append({text, ink});
     }
 
-    /// Buttons in a row that are stretched to fill it share it evenly, whatever their texts. One that keeps its own
-    /// width stands apart on purpose.
+    /// Buttons in a row stand as tall as each other, so a caption that wraps shows. Those stretched to fill the row
+    /// share it evenly, whatever their texts; one that keeps its own width stands apart on purpose.
     void _checkSideBySide(const QList<QQuickItem*>& siblings) {
-        QList<const QQuickItem*> stretched;
+        QList<const QQuickItem*> buttons;
         for (const QQuickItem* item : siblings) {
-            if (item->isVisible() && item->inherits("QQuickAbstractButton") &&
-                item->width() > item->implicitWidth() + SLACK)
-                stretched << item;
+            if (item->isVisible() && item->inherits("QQuickAbstractButton"))
+                buttons << item;
         }
-        for (const QQuickItem* button : std::as_const(stretched)) {
-            for (const QQuickItem* other : std::as_const(stretched)) {
-                if (button != other && std::abs(button->y() - other->y()) <= SLACK &&
-                    button->width() > other->width() + SLACK)
+        const auto stretched = [](const QQuickItem* button) {
+            return button->width() > button->implicitWidth() + SLACK;
+        };
+        for (const QQuickItem* button : std::as_const(buttons)) {
+            for (const QQuickItem* other : std::as_const(buttons)) {
+                if (button == other || std::abs(button->y() - other->y()) > SLACK)
+                    continue;
+                if (button->height() > other->height() + SLACK)
+                    _report(button, "is taller than " + describe(other) + " beside it");
+                if (stretched(button) && stretched(other) && button->width() > other->width() + SLACK)
                     _report(button, "is wider than " + describe(other) + " beside it");
             }
         }

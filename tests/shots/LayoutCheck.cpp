@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <cmath>
+
 namespace {
 
 constexpr qreal TAP_SIZE = 44;
@@ -71,6 +73,7 @@ public:
             reach &= sceneRect(item);
         if (item->inherits("QQuickFlickable"))
             reach = _scrolledReach(item, reach);
+        _checkSideBySide(item->childItems());
         for (QQuickItem* child : item->childItems())
             walk(child, reach, seen);
     }
@@ -103,6 +106,29 @@ private:
                 _report(text, "overlaps " + describe(other));
         }
         _texts.append({text, ink});
+    }
+
+    /// Buttons in a row stand as tall as each other, so a caption that wraps shows. Those stretched to fill the row
+    /// share it evenly, whatever their texts; one that keeps its own width stands apart on purpose.
+    void _checkSideBySide(const QList<QQuickItem*>& siblings) {
+        QList<const QQuickItem*> buttons;
+        for (const QQuickItem* item : siblings) {
+            if (item->isVisible() && item->inherits("QQuickAbstractButton"))
+                buttons << item;
+        }
+        const auto stretched = [](const QQuickItem* button) {
+            return button->width() > button->implicitWidth() + SLACK;
+        };
+        for (const QQuickItem* button : std::as_const(buttons)) {
+            for (const QQuickItem* other : std::as_const(buttons)) {
+                if (button == other || std::abs(button->y() - other->y()) > SLACK)
+                    continue;
+                if (button->height() > other->height() + SLACK)
+                    _report(button, "is taller than " + describe(other) + " beside it");
+                if (stretched(button) && stretched(other) && button->width() > other->width() + SLACK)
+                    _report(button, "is wider than " + describe(other) + " beside it");
+            }
+        }
     }
 
     QRectF _scrolledReach(const QQuickItem* flickable, QRectF reach) {

@@ -5,5 +5,6 @@
 class QQuickWindow;
 
 /// What is wrong with the window as it is now: texts that are cut off or overlap, texts and controls out of reach,
-/// tap areas that are too small, and controls that a screen reader could not name.
+/// tap areas that are too small, buttons side by side of uneven sizes, and controls that a screen reader could not
+/// name.
 QStringList layoutFaults(const QQuickWindow& window);

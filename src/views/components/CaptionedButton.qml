@@ -14,7 +14,8 @@ Pressable {
     Layout.fillWidth: true
     Layout.preferredWidth: 72
     Layout.alignment: Qt.AlignTop
-    padding: Theme.gapTiny
+    // A caption may run to the edges, so that two short words stay on one line in a narrow row.
+    verticalPadding: Theme.gapTiny
 
     background: SimpleRoundButtonSkin {
         chromeColor: root.active ? Theme.tint(Theme.brand) : "transparent"

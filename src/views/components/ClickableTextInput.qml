@@ -18,10 +18,13 @@ FieldButton {
 
         objectName: "buttonDisplay"
         x: root.width - width
+        // Wide enough for "Add" and "Edit" alike, so the dividers of fields one over the other line up.
+        width: Math.max(implicitWidth, Theme.tapSize + 2 * Theme.gap)
         y: root.topRoom
         height: root.height - root.topRoom - root.bottomRoom
         leftPadding: Theme.gap
         rightPadding: Theme.gap
+        horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.NoWrap
         text: root.label

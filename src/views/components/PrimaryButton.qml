@@ -12,6 +12,8 @@ Pressable {
     property color textColor: Theme.textOnDark
 
     Layout.fillWidth: true
+    // Buttons side by side share their row evenly, whatever their texts.
+    Layout.preferredWidth: (parent as FieldRow)?.evenWidth ?? -1
     Layout.minimumHeight: Theme.controlHeight
     horizontalPadding: Math.max(skin.padding, Theme.gap)
     verticalPadding: skin.padding

@@ -60,13 +60,11 @@ Rectangle {
                 spacing: Theme.gapTiny
             }
 
-            GridLayout {
+            FieldRow {
                 id: actions
 
                 width: buttons.cellWidth
-                flow: root.compact ? GridLayout.LeftToRight : GridLayout.TopToBottom
-                rowSpacing: Theme.gapSmall
-                columnSpacing: Theme.gapSmall
+                stacked: !root.compact
             }
         }
     }

@@ -40,7 +40,8 @@ ScreenFrame {
         delegate: ListRowRenderer {
             required property int index
 
-            width: list.width
+            // A tile keeps clear of the scroll mark, which stands at the list's right edge.
+            width: list.width - (list.visibleArea.heightRatio < 1 ? Theme.gapMedium : 0)
             rounded: true
             // Faded, the white text could not be read. The panel says why the list waits.
             opacity: 1

@@ -22,7 +22,8 @@ ScreenFrame {
     Notice {
         iconName: "store"
         title: "How many are working this visit?"
-        text: "Count yourself too. Your location and phone number are sent with the check-in."
+        // A hyphen that does not break, or "in." could stand alone on the last line.
+        text: "Count yourself too. Your location and phone number are sent with the check\u2011in."
 
         ChoiceButton {
             objectName: "calloutButton"

@@ -35,7 +35,6 @@ ScreenFrame {
 
         SecondaryButton {
             objectName: "completeButton"
-            Layout.preferredWidth: root.width
             visible: root.mediator.canComplete
             text: "Complete"
             chromeColor: root.pending ? Theme.surface : Theme.brand
@@ -46,7 +45,6 @@ ScreenFrame {
 
         PrimaryButton {
             objectName: "saveButton"
-            Layout.preferredWidth: root.width
             visible: root.pending
             text: "Save"
             onClicked: root.mediator.save()
@@ -58,13 +56,8 @@ ScreenFrame {
         iconName: list.count > 0 ? "photo_library" : "add_a_photo"
         tone: root.mediator.canComplete ? Theme.success : Theme.brand
         title: root.mediator.progress
-
-        QuietText {
-            objectName: "infoText"
-            visible: root.mediator.folderEmpty
-            horizontalAlignment: Text.AlignHCenter
-            text: "Take a picture of the finished work, or choose one that is on this device."
-        }
+        textName: "infoText"
+        text: root.mediator.folderEmpty ? "Take a picture of the finished work, or choose one that is on this device." : ""
     }
 
     Rectangle {

@@ -16,6 +16,7 @@ ScreenFrame {
         SecondaryButton {
             objectName: "skipButton"
             Layout.fillWidth: false
+            Layout.preferredWidth: implicitWidth
             text: "Skip Signoff"
             onClicked: root.mediator.skip()
         }

@@ -1,12 +1,18 @@
 // Every write of a visit fails first. The rep must be told, the device must hold what it held, and the same tap must
 // work once the disk does.
 
+#include "models/DocumentFetcher.h"
+#include "models/SelectedPlanogramModel.h"
 #include "services/local/DatabaseConnection.h"
 #include "stress/Evidence.h"
 #include "stress/VisitOnScreens.h"
 #include "support/DatabaseFault.h"
 #include "support/FinishedVisit.h"
+#include "vos/AnswerVO.h"
 #include "vos/PlanogramVO.h"
+#include "vos/QuestionVO.h"
+#include "vos/ScheduleVO.h"
+#include "vos/SummaryVO.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -84,6 +90,10 @@ protected:
 
     Step tapping(const QString& name) {
         return [this, name] { tap(name); };
+    }
+
+    Step tappingText(const QString& text) {
+        return [this, text] { tapText(text); };
     }
 
     bool isTold() const {
@@ -197,6 +207,55 @@ TEST_P(DiskTest, TheAnswersThePhotosTheSignoffAndThePayroll) {
     finishUpload();
     EXPECT_EQ(portal.last(Config::ACTION_SUBMIT_QUESTIONS_WORKORDER).value("question_response2"), "No");
     EXPECT_EQ(portal.accepted(Config::ACTION_UPLOAD_IMAGE).size(), 2);
+}
+
+TEST_P(DiskTest, ADocumentAndAPhotoAnswer) {
+    // A document is a file and no row, so only the full disk keeps it off the device.
+    if (GetParam() == Failure::FileSystem) {
+        // The portal keeps the documents back while the visit is opened, so that they are still to come.
+        portal.fail(portal::DOWNLOAD, portal::Fault::Http500, portal::When::always());
+        selectVisit("steps");
+        summary.open();
+        waitFor("the documents", [this] { return !get<DocumentFetcher>().current(); });
+        portal.behave();
+        tap("materialsGroup");
+        write("a document", "", tappingText("Kit Parts List"), tappingText("Kit Parts List"));
+        EXPECT_THAT(device.links.opened, testing::SizeIs(1));
+        tap("homeButton");
+    }
+
+    openPlanogram("questions");
+    planogram.openQuestions();
+    planogram.answerAll({"Yes", "6:15", "No", "Dana", "25", "24", "3.49", "0042"});
+    planogram.answerAll({*get<SelectedPlanogramModel>().currentQuestion()->answers.last()->label});
+    // The camera's own file is written before the disk fails.
+    tap("cameraButton");
+    takePicture(scene);
+    write("a photo answer", "answers", "acceptButton");
+    tap("nextButton");
+
+    launchOnPlanogram("questions");
+    EXPECT_THAT(get<SelectedPlanogramModel>().images(), testing::SizeIs(1))
+        << "One picture, however often it was tried";
+}
+
+TEST_P(DiskTest, TheMassSignoff) {
+    for (const QString name : {"cards", "snacks"}) {
+        selectVisit(name);
+        finishSelectedVisit(app->context().injector, Stage::SignoffSkipped);
+    }
+    entry.openFromMenu("Schedules");
+    list.waitUntilIdle();
+    tap("massApproveButton");
+    chooseForMassSignoff(portal.visit("cards").store.name, {0, 1});
+    tap("signoffButton");
+    waitForView("MassSignoffView");
+    enterManager("Dana Ruiz");
+    write("the mass signoff", "schedules", "completeButton");
+
+    launchSignedIn();
+    for (const QString name : {"cards", "snacks"})
+        EXPECT_TRUE(listedVisit(name)->summary->readyForPayroll()) << name.toStdString();
 }
 
 /// A full disk must not keep the work from the portal, which is also the way to free it.

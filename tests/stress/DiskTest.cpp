@@ -2,6 +2,7 @@
 // work once the disk does.
 
 #include "models/DocumentFetcher.h"
+#include "models/ScheduleUpload.h"
 #include "models/SelectedPlanogramModel.h"
 #include "services/local/DatabaseConnection.h"
 #include "stress/Evidence.h"
@@ -265,11 +266,17 @@ TEST_P(DiskTest, TheUploadAndTheDeletion) {
     summary.open();
     summary.showWorkOrder();
 
+    // Parts that are sent stay sent in memory: after the photo has failed, the retry sends it and nothing before it.
     whileFailing("schedules", [&] {
+        portal.fail(Config::ACTION_UPLOAD_IMAGE, portal::Fault::ErrorReply);
         tap("completeButton");
+        waitFor("the photo to fail", [&] { return get<ScheduleUpload>().state() == ScheduleUpload::State::Failed; });
+        tapText("Retry");
         waitForUpload();
+        settle();
+        EXPECT_TRUE(isTold()) << "Not told that a part is marked as sent in memory only";
     });
-    EXPECT_EQ(uploadPartsOf(portal.requests()).size(), 4);
+    EXPECT_EQ(uploadPartsOf(portal.requests()).size(), 5);
 
     const QStringList before = stored();
     whileFailing("schedules", [&] { finishUpload(); });

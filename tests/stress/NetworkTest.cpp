@@ -134,6 +134,14 @@ TEST_P(NetworkTest, SigningInAndTheList) {
         [&] { return visit->availableOffline; });
 }
 
+TEST_P(NetworkTest, TheTermsPage) {
+    launch();
+    const portal::Rep rep = portal.demoRep();
+    meet(
+        Config::HTML_MOBILE_TERMS, [&] { entry.submitLogin(rep.email, rep.password); }, tapping("reloadButton"),
+        [&] { return isEnabled("acceptButton"); });
+}
+
 TEST_P(NetworkTest, TheNearbyList) {
     launchSignedIn();
     entry.openFromMenu("Schedules");

@@ -104,6 +104,8 @@ struct ModelUpdateEvent {
     static constexpr EventType<UploadedPart> SELECTED_PLANOGRAM_UPLOAD_PART_COMPLETE{
         "selectedPlanogramUploadPartComplete"};
     static constexpr EventType<QString> SELECTED_PLANOGRAM_UPLOAD_PART_FAILED{"selectedPlanogramUploadPartFailed"};
+    /// The portal has accepted a part or a step, and the device could not record that. Comes before its completion.
+    static constexpr EventType<> UPLOAD_MARK_NOT_STORED{"uploadMarkNotStored"};
 
     static constexpr EventType<QuestionPtr> CURRENT_QUESTION_CHANGE{"currentQuestionChange"};
     static constexpr EventType<AnswerPtr> CURRENT_QUESTION_ANSWER_CHANGE{"currentQuestionAnswerChange"};

@@ -17,6 +17,8 @@ constexpr QLatin1StringView NO_VISIT{"There is no visit to upload."};
 constexpr QLatin1StringView UNREADABLE{"The work on this planogram could not be read from the device."};
 constexpr QLatin1StringView INCOMPLETE_FORM{"The %1 form is not complete. Go back and complete it, then upload again."};
 constexpr QLatin1StringView NOT_ACCEPTED{"The portal did not accept this part of the upload. Please try again."};
+constexpr QLatin1StringView MARK_LOST{"A part that the portal has taken could not be marked as sent on this device. "
+                                      "Finish the upload before you close the app, or that part may be sent again."};
 
 } // namespace
 
@@ -31,8 +33,15 @@ ScheduleUpload::ScheduleUpload(EventBus& bus, SelectedScheduleModel& scheduleMod
     listen(ModelUpdateEvent::SELECTED_PLANOGRAM_UPLOAD_PART_FAILED, &ScheduleUpload::_onPart_failedHandler);
     listen(ModelUpdateEvent::SELECTED_SCHEDULE_PAYROLL_UPLOAD_COMPLETE, &ScheduleUpload::_onPart_completeHandler);
     listen(ModelUpdateEvent::SELECTED_SCHEDULE_PAYROLL_UPLOAD_FAILED, &ScheduleUpload::_onPart_failedHandler);
+    listen(ModelUpdateEvent::UPLOAD_MARK_NOT_STORED, &ScheduleUpload::_onMark_notStoredHandler);
     // Any other request about the visit is waited out too: fresh details would change what is being sent.
     listen(ModelUpdateEvent::SELECTED_SCHEDULE_LOADING_CHANGE, &ScheduleUpload::_loadNextPartLater);
+}
+
+QString ScheduleUpload::error() const {
+    if (!_markLost)
+        return _error;
+    return _error.isEmpty() ? QString(MARK_LOST) : _error + '\n' + MARK_LOST;
 }
 
 bool ScheduleUpload::hasDelivered(const SchedulePtr& schedule) const {
@@ -46,6 +55,7 @@ void ScheduleUpload::resume() {
         _schedule = schedule;
         _position = {};
         _awaiting = false;
+        _markLost = false;
     }
     if (isAnother || _state != State::Failed)
         _rewind();
@@ -178,4 +188,8 @@ void ScheduleUpload::_onPart_failedHandler(const QString& message) {
         _stop(State::Failed, message.isEmpty() ? NOT_ACCEPTED : message);
     else
         _loadNextPartLater();
+}
+
+void ScheduleUpload::_onMark_notStoredHandler() {
+    _markLost = _markLost || _awaiting;
 }

@@ -33,8 +33,8 @@ public:
 
     State state() const { return _state; }
     const Position& position() const { return _position; }
-    /// Never empty after a failure.
-    QString error() const { return _error; }
+    /// Never empty after a failure. Also tells of a part that was accepted and could not be marked as sent.
+    QString error() const;
     /// Whether the portal has accepted all of this visit.
     bool hasDelivered(const SchedulePtr& schedule) const;
 
@@ -60,6 +60,7 @@ private:
     void _stop(State state, const QString& error = {});
     void _onPart_completeHandler();
     void _onPart_failedHandler(const QString& message);
+    void _onMark_notStoredHandler();
 
     EventBus& _bus;
     SelectedScheduleModel& _scheduleModel;
@@ -74,4 +75,6 @@ private:
     bool _opened = false;   ///< The planogram at the index has been selected and restored.
     bool _awaiting = false; ///< The part in flight is this visit's, and not one that another has left behind.
     bool _paused = true;
+    /// A part of this visit is marked as sent in memory only, and would go out again after a restart.
+    bool _markLost = false;
 };

@@ -250,7 +250,8 @@ void SelectedFormModel::submitForm() {
 void SelectedFormModel::submitFormComplete(const FormPtr& form) {
     form->submitted = true;
     // The form is sent even if the device cannot record that: to stop here would only invite sending it twice.
-    std::ignore = _store.saveFlags(*form);
+    if (!_store.saveFlags(*form))
+        _bus.dispatch(ModelUpdateEvent::UPLOAD_MARK_NOT_STORED);
     _endPart(form);
     _bus.dispatch(ModelUpdateEvent::SELECTED_PLANOGRAM_UPLOAD_PART_COMPLETE, form);
 }

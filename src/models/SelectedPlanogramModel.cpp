@@ -228,7 +228,7 @@ bool SelectedPlanogramModel::massSignoff(const ManagerSignoff& manager) {
 }
 
 // The upload. A part that the portal has accepted is complete even if the device cannot record that: to stop at it
-// would only invite sending it twice.
+// would only invite sending it twice. The mark is then kept in memory, and the upload is told.
 
 void SelectedPlanogramModel::submitQuestions() {
     if (_canSend() && _beginPart(_planogram->questionsSubmitted))
@@ -237,7 +237,8 @@ void SelectedPlanogramModel::submitQuestions() {
 
 void SelectedPlanogramModel::submitQuestionsComplete(const PlanogramPtr& planogram) {
     planogram->questionsSubmitted = true;
-    std::ignore = _store.save(*planogram);
+    if (!_store.save(*planogram))
+        _bus.dispatch(ModelUpdateEvent::UPLOAD_MARK_NOT_STORED);
     _setLoading(false);
     if (planogram == _planogram)
         _bus.dispatch(ModelUpdateEvent::SELECTED_PLANOGRAM_CHANGE, planogram);
@@ -264,8 +265,10 @@ void SelectedPlanogramModel::uploadImageComplete(const PlanogramPtr& planogram, 
     std::optional<PhotoFolder> unselected;
     PhotoFolder& photos =
         images().contains(path) ? _photos : unselected.emplace(FormUtil::getPhotoFolder(_files, planogram));
-    if (!photos.markUploaded(path, confirmation))
+    if (!photos.markUploaded(path, confirmation)) {
         _uploadedButNotRenamed.insert(path);
+        _bus.dispatch(ModelUpdateEvent::UPLOAD_MARK_NOT_STORED);
+    }
     if (photos.allUploaded()) {
         planogram->imagesSubmitted = true;
         std::ignore = _store.save(*planogram);

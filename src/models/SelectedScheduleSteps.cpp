@@ -119,6 +119,7 @@ void SelectedScheduleModel::_completeStep(const SchedulePtr& schedule, bool Sche
                                           EventType<SchedulePtr> type) {
     // The portal has it, so it is done even if that cannot be stored just now: a failure would have it sent twice.
     (*schedule).*step = true;
-    std::ignore = saveSchedule(schedule);
+    if (!saveSchedule(schedule))
+        _bus.dispatch(ModelUpdateEvent::UPLOAD_MARK_NOT_STORED);
     _conclude(schedule, type, schedule);
 }

@@ -1,12 +1,19 @@
 // Every write of a visit fails first. The rep must be told, the device must hold what it held, and the same tap must
 // work once the disk does.
 
+#include "models/DocumentFetcher.h"
+#include "models/ScheduleUpload.h"
+#include "models/SelectedPlanogramModel.h"
 #include "services/local/DatabaseConnection.h"
 #include "stress/Evidence.h"
 #include "stress/VisitOnScreens.h"
 #include "support/DatabaseFault.h"
 #include "support/FinishedVisit.h"
+#include "vos/AnswerVO.h"
 #include "vos/PlanogramVO.h"
+#include "vos/QuestionVO.h"
+#include "vos/ScheduleVO.h"
+#include "vos/SummaryVO.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -84,6 +91,10 @@ protected:
 
     Step tapping(const QString& name) {
         return [this, name] { tap(name); };
+    }
+
+    Step tappingText(const QString& text) {
+        return [this, text] { tapText(text); };
     }
 
     bool isTold() const {
@@ -199,6 +210,55 @@ TEST_P(DiskTest, TheAnswersThePhotosTheSignoffAndThePayroll) {
     EXPECT_EQ(portal.accepted(Config::ACTION_UPLOAD_IMAGE).size(), 2);
 }
 
+TEST_P(DiskTest, ADocumentAndAPhotoAnswer) {
+    // A document is a file and no row, so only the full disk keeps it off the device.
+    if (GetParam() == Failure::FileSystem) {
+        // The portal keeps the documents back while the visit is opened, so that they are still to come.
+        portal.fail(portal::DOWNLOAD, portal::Fault::Http500, portal::When::always());
+        selectVisit("steps");
+        summary.open();
+        waitFor("the documents", [this] { return !get<DocumentFetcher>().current(); });
+        portal.behave();
+        tap("materialsGroup");
+        write("a document", "", tappingText("Kit Parts List"), tappingText("Kit Parts List"));
+        EXPECT_THAT(device.links.opened, testing::SizeIs(1));
+        tap("homeButton");
+    }
+
+    openPlanogram("questions");
+    planogram.openQuestions();
+    planogram.answerAll({"Yes", "6:15", "No", "Dana", "25", "24", "3.49", "0042"});
+    planogram.answerAll({*get<SelectedPlanogramModel>().currentQuestion()->answers.last()->label});
+    // The camera's own file is written before the disk fails.
+    tap("cameraButton");
+    takePicture(scene);
+    write("a photo answer", "answers", "acceptButton");
+    tap("nextButton");
+
+    forms.launchOnPlanogram("questions");
+    EXPECT_THAT(get<SelectedPlanogramModel>().images(), testing::SizeIs(1))
+        << "One picture, however often it was tried";
+}
+
+TEST_P(DiskTest, TheMassSignoff) {
+    for (const QString name : {"cards", "snacks"}) {
+        selectVisit(name);
+        finishSelectedVisit(app->context().injector, Stage::SignoffSkipped);
+    }
+    entry.openFromMenu("Schedules");
+    list.waitUntilIdle();
+    tap("massApproveButton");
+    signoff.chooseForMassSignoff(portal.visit("cards").store.name, {0, 1});
+    tap("signoffButton");
+    waitForView("MassSignoffView");
+    signoff.enterManager("Dana Ruiz");
+    write("the mass signoff", "schedules", "completeButton");
+
+    launchSignedIn();
+    for (const QString name : {"cards", "snacks"})
+        EXPECT_TRUE(listedVisit(name)->summary->readyForPayroll()) << name.toStdString();
+}
+
 /// A full disk must not keep the work from the portal, which is also the way to free it.
 TEST_P(DiskTest, TheUploadAndTheDeletion) {
     selectVisit(portal.addVisit({.forms = {"pf"}, .items = 1}).name);
@@ -206,11 +266,17 @@ TEST_P(DiskTest, TheUploadAndTheDeletion) {
     summary.open();
     summary.showWorkOrder();
 
+    // Parts that are sent stay sent in memory: after the photo has failed, the retry sends it and nothing before it.
     whileFailing("schedules", [&] {
+        portal.fail(Config::ACTION_UPLOAD_IMAGE, portal::Fault::ErrorReply);
         tap("completeButton");
+        waitFor("the photo to fail", [&] { return get<ScheduleUpload>().state() == ScheduleUpload::State::Failed; });
+        tapText("Retry");
         signoff.waitForUpload();
+        settle();
+        EXPECT_TRUE(isTold()) << "Not told that a part is marked as sent in memory only";
     });
-    EXPECT_EQ(uploadPartsOf(portal.requests()).size(), 4);
+    EXPECT_EQ(uploadPartsOf(portal.requests()).size(), 5);
 
     const QStringList before = stored();
     whileFailing("schedules", [&] { signoff.finishUpload(); });

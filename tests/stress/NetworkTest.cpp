@@ -1,8 +1,10 @@
 // Every request of a visit meets the fault first, and gets through only when the rep has been told and tries again.
 
+#include "models/ApplicationStateModel.h"
 #include "models/DocumentFetcher.h"
 #include "models/ScheduleUpload.h"
 #include "models/SchedulesModel.h"
+#include "models/SelectedDocumentModel.h"
 #include "services/local/DatabaseConnection.h"
 #include "services/remote/PortalTransport.h"
 #include "stress/Evidence.h"
@@ -10,6 +12,10 @@
 #include "stress/VisitOnScreens.h"
 #include "support/DatabaseFault.h"
 #include "support/FinishedVisit.h"
+#include "vos/DocVO.h"
+#include "vos/RescheduleDataVO.h"
+#include "vos/ScheduleDetailsVO.h"
+#include "vos/ViewTitles.h"
 
 namespace {
 
@@ -50,9 +56,12 @@ protected:
         portal.release();
     }
 
+    /// An error text or a notice, or a web page that says it could not be loaded.
     bool isTold() const {
-        const QList<QQuickItem*> labels = findAll("errorLabel");
-        return !labels.isEmpty() && !labels.first()->property("text").toString().trimmed().isEmpty();
+        const QList<QQuickItem*> labels = findAll("errorLabel") + findAll("noticeLabel");
+        return isShown("reloadButton") || std::ranges::any_of(labels, [](const QQuickItem* label) {
+                   return !label->property("text").toString().trimmed().isEmpty();
+               });
     }
 
     std::function<bool()> isOn(const QString& view) {
@@ -71,6 +80,21 @@ protected:
             open();
         };
         meet(action, open, reopen, hasData);
+    }
+
+    /// A document that the rep fetches again, on the visit's own list of documents.
+    void fetchFromTheSummary(const SchedulePtr& visit, const DocPtr& doc) {
+        get<ApplicationStateModel>().popAll(ViewTitles::SCHEDULE_LIST_VIEW);
+        list.waitUntilIdle();
+        list.tapVisit(visit);
+        summary.open();
+        tap("materialsGroup");
+        tapText(doc->trainName);
+    }
+
+    /// The first that a download keeps on the device.
+    DocPtr keptDocumentOf(const SchedulePtr& visit) {
+        return *std::ranges::find_if(visit->details->trainingDocs, &DocVO::isDownloadType);
     }
 
     /// The parts that would not be sent after a restart.
@@ -108,6 +132,73 @@ TEST_P(NetworkTest, SigningInAndTheList) {
     meet(
         Config::ACTION_SCHEDULES_DETAILS, [&] { list.tapVisit(visit); }, tapping("retryButton"),
         [&] { return visit->availableOffline; });
+}
+
+TEST_P(NetworkTest, TheTermsPage) {
+    launch();
+    const portal::Rep rep = portal.demoRep();
+    meet(
+        Config::HTML_MOBILE_TERMS, [&] { entry.submitLogin(rep.email, rep.password); }, tapping("reloadButton"),
+        [&] { return isEnabled("acceptButton"); });
+}
+
+TEST_P(NetworkTest, TheNearbyList) {
+    launchSignedIn();
+    entry.openFromMenu("Schedules");
+    list.waitUntilIdle();
+    const auto& schedules = get<SchedulesModel>();
+    const auto switchBack = [&] {
+        tap("locationOnButton");
+        tap("locationOffButton");
+    };
+    meet(Config::ACTION_LIST_OF_LOCAL_SCHEDULES, tapping("locationOffButton"), switchBack,
+         [&] { return schedules.localList() && !schedules.localList()->isEmpty(); });
+}
+
+/// The terms come with the dates, for a confirmation as for a move. A restart forgets them, so that both fetch them.
+TEST_P(NetworkTest, TheReschedule) {
+    for (const QString choice : {"confirmScheduleButton", "rescheduleButton"}) {
+        SCOPED_TRACE(choice.toStdString());
+        launchSignedIn();
+        entry.openFromMenu("Schedules");
+        list.waitUntilIdle();
+        const SchedulePtr visit = listedVisit("unconfirmed");
+        list.tapVisit(visit);
+        waitForView("ReschedulePartOneView");
+        const auto chooseAgain = [&] {
+            tap("homeButton");
+            tap(choice);
+        };
+        meet(Config::ACTION_GET_RESCHEDULE_VALUES, tapping(choice), chooseAgain,
+             [&] { return visit->rescheduleData != nullptr; });
+    }
+
+    steps.fillInReschedule("Weather");
+    tap("submitButton");
+    waitFor("the terms", [&] { return currentView() == "ReschedulePartThreeView" && isEnabled("acceptButton"); });
+    meet(Config::ACTION_SET_RESCHEDULE, tapping("acceptButton"), isOn("SummaryView"));
+}
+
+TEST_P(NetworkTest, TheDownloadRun) {
+    launchSignedIn();
+    entry.openFromMenu("Schedules");
+    list.waitUntilIdle();
+    const auto& documents = get<SelectedDocumentModel>();
+    const auto downloading = [&](const SchedulePtr& visit) { return [&, visit] { list.download({visit}); }; };
+
+    const SchedulePtr forms = listedVisit("forms");
+    meet(Config::ACTION_SCHEDULES_DETAILS, downloading(forms), [&] { return forms->availableOffline; });
+
+    // Once the details are in, the run goes on to the documents, which the rep may then fetch one by one.
+    for (const auto& [action, name] :
+         {std::pair<QString, QString>{Config::ACTION_READ_DOC, "steps"}, {portal::DOWNLOAD, "questions"}}) {
+        const SchedulePtr visit = listedVisit(name);
+        meet(
+            action, downloading(visit), [&] { fetchFromTheSummary(visit, keptDocumentOf(visit)); },
+            [&] { return visit->availableOffline && documents.isDocLoaded(keptDocumentOf(visit)); });
+        get<ApplicationStateModel>().popAll(ViewTitles::SCHEDULE_LIST_VIEW);
+        list.waitUntilIdle();
+    }
 }
 
 TEST_P(NetworkTest, TheDocumentsAndTheStepsBeforeTheWork) {

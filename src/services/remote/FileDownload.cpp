@@ -62,7 +62,8 @@ void FileDownload::_onReply_finishedHandler() {
         return;
     }
 
-    if (_reply->error() != QNetworkReply::NoError || !_carriesTheFile())
+    // commit() overlooks a failure of its own last flush: a full disk would leave the file cut short, and stored.
+    if (_reply->error() != QNetworkReply::NoError || !_carriesTheFile() || !_file.flush())
         _file.cancelWriting();
     emit finished(_file.commit());
 }

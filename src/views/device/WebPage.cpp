@@ -23,7 +23,8 @@ void WebPage::reload() {
     }
 }
 
-void WebPage::report(Status status) {
+void WebPage::report(Status status, const QUrl& shown) {
+    _shown = shown;
     if (std::exchange(_status, status) == status)
         return;
     emit statusChanged();
@@ -31,4 +32,8 @@ void WebPage::report(Status status) {
         emit completed();
     else if (status == Failed)
         emit failed();
+}
+
+bool WebPage::isRefusal(const QString& text) {
+    return text.startsWith("error=") || text.startsWith("Error Occured.");
 }

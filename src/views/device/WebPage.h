@@ -28,13 +28,17 @@ public:
     void setLinkFilter(LinkFilter filter) { _linkFilter = std::move(filter); }
 
     Status status() const { return _status; }
+    /// Where the engine ended up, redirections followed, once it is Complete. May hold the rep's password.
+    QUrl shown() const { return _shown; }
 
     /// Loads again what was last given.
     Q_INVOKABLE void reload();
 
     // For the pane.
     Q_INVOKABLE bool holdsBack(const QUrl& link) const { return _linkFilter && _linkFilter(link); }
-    Q_INVOKABLE void report(WebPage::Status status);
+    /// A portal that cannot serve a page may answer in its reply format, which the engine would show as the page.
+    Q_INVOKABLE static bool isRefusal(const QString& text);
+    Q_INVOKABLE void report(WebPage::Status status, const QUrl& shown = {});
 
 signals:
     void statusChanged();
@@ -49,4 +53,5 @@ private:
     std::variant<std::monostate, QUrl, QString> _content;
     LinkFilter _linkFilter;
     Status _status = Blank;
+    QUrl _shown;
 };

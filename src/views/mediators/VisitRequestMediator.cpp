@@ -46,9 +46,11 @@ void VisitRequestMediator::listenForVerdict(EventType<SchedulePtr> complete, Eve
         _sending = true; // For the frame that the screen has left.
         moveOn();
     });
-    listen(failed, [this](const QString& text) {
-        setErrorText(text.isEmpty() ? "The portal did not accept this. Please try again." : text);
-    });
+    listen(failed, [this](const QString& text) { showRefusal(text); });
+}
+
+void VisitRequestMediator::showRefusal(const QString& text) {
+    setErrorText(text.isEmpty() ? "The portal did not accept this. Please try again." : text);
 }
 
 void VisitRequestMediator::listenForData() {

@@ -15,7 +15,7 @@ class VisitRequestMediator : public ViewMediatorBase {
 public:
     VisitRequestMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel);
 
-    bool loading() const;
+    virtual bool loading() const;
     /// Whether the controls may be used.
     bool ready() const;
 
@@ -29,9 +29,10 @@ protected:
     void setErrorText(const QString& text);
     /// Makes the request, unless the screen is not ready for it.
     void send(const std::function<void()>& request);
-    /// Calls `moveOn` when the portal has accepted what was sent, and shows its text when it has not.
+    /// Calls `moveOn` when the portal has accepted what was sent, and `showRefusal` when it has not.
     void listenForVerdict(EventType<SchedulePtr> complete, EventType<QString> failed,
                           const std::function<void()>& moveOn);
+    virtual void showRefusal(const QString& text);
     /// For a screen that fetches its data on opening: takes that in when it comes, and says so when it does not.
     void listenForData();
     /// Moves back from the screen of that title, unless it has been left or covered in this very frame.

@@ -17,8 +17,10 @@ ScreenFrame {
         onClicked: root.mediator.submit()
     }
 
+    // Only once a fetch has ended without the dates; while one runs, the busy indicator says enough.
     Banner {
-        text: root.mediator.hasData ? "" : "Rescheduling needs a connection to the portal."
+        textName: "noticeLabel"
+        text: root.mediator.hasData || root.mediator.loading ? "" : "Rescheduling needs a connection to the portal."
         tone: Theme.quiet
         iconName: "cloud_queue"
     }

@@ -11,6 +11,8 @@ WebEngineView {
     // The engine reports a load that was held back, or given up for a newer one, with this code.
     readonly property int abortedCode: -3
     property bool hasDocument: false
+    // Counts the loads, so that a page's late verdict is not taken for a newer one's.
+    property int loads: 0
 
     // Left to itself the engine hands any other kind of address to the desktop.
     function isPage(address: url): bool {
@@ -37,13 +39,23 @@ WebEngineView {
     }
     onLoadingChanged: load => {
         if (load.status === WebEngineView.LoadStartedStatus) {
+            ++loads;
             page.report(WebPage.Loading);
             return;
         }
         if (load.errorCode !== abortedCode)
             hasDocument = load.status === WebEngineView.LoadSucceededStatus;
-        if (!loading)
-            page.report(hasDocument ? WebPage.Complete : WebPage.Failed);
+        if (loading)
+            return;
+        if (!hasDocument) {
+            page.report(WebPage.Failed);
+            return;
+        }
+        const loaded = ++loads;
+        runJavaScript("document.body ? document.body.innerText.trim().slice(0, 20) : ''", text => {
+                if (loaded === loads)
+                    page.report(page.isRefusal(text) ? WebPage.Failed : WebPage.Complete, root.url);
+            });
     }
     onRenderProcessTerminated: page.report(WebPage.Failed)
     // Unhandled, a page's console messages are logged with its address, and its menu offers to copy and save it.
@@ -54,7 +66,11 @@ WebEngineView {
     Connections {
         function onAddressRequested(address: url) {
             root.hasDocument = false;
-            root.url = address;
+            // The same address again is no change to the engine, as after a load that was given up.
+            if (root.url === address)
+                root.reload();
+            else
+                root.url = address;
         }
 
         function onHtmlRequested(html: string) {

@@ -2,12 +2,18 @@
 
 #include "events/ModelUpdateEvent.h"
 #include "models/UserModel.h"
+#include "platform/Clock.h"
+#include "services/remote/PortalTransport.h"
 #include "utils/ServiceConfigUtil.h"
 #include "vos/ViewTitles.h"
 
 MobileTermsAndConditionsMediator::MobileTermsAndConditionsMediator(MediatorContext& context, UserModel& userModel,
-                                                                   const ServiceConfigUtil& config)
-    : ViewMediatorBase(context), _userModel(userModel), _config(config) {}
+                                                                   const ServiceConfigUtil& config, Clock& clock)
+    : ViewMediatorBase(context), _userModel(userModel), _config(config), _pageTimer(clock.createTimer()) {
+    connect(_pageTimer.get(), &Timer::timeout, this, [this] { _page.report(WebPage::Failed); });
+}
+
+MobileTermsAndConditionsMediator::~MobileTermsAndConditionsMediator() = default;
 
 bool MobileTermsAndConditionsMediator::isBusy() const {
     return _userModel.loading() || _page.status() == WebPage::Loading;
@@ -33,10 +39,22 @@ void MobileTermsAndConditionsMediator::onRegister() {
 
 void MobileTermsAndConditionsMediator::setViewOnce() {
     connect(&_page, &WebPage::statusChanged, this, &MobileTermsAndConditionsMediator::_onPage_statusChangeHandler);
-    _page.load(QUrl(_config.getHtmlUrl(ServiceConfigUtil::HTML_MOBILE_TERMS, _userModel.sender())));
+    _address = QUrl(_config.getHtmlUrl(ServiceConfigUtil::HTML_MOBILE_TERMS, _userModel.sender()));
+    _page.load(_address);
 }
 
 void MobileTermsAndConditionsMediator::_onPage_statusChangeHandler() {
+    if (_page.status() == WebPage::Loading)
+        _pageTimer->startOnce(PortalTransport::TIMEOUT);
+    else
+        _pageTimer->stop();
+    // A redirection, as to a store's Wi-Fi sign-in, shows something else, which must not pass for the terms.
+    const QUrl shown = _page.shown();
+    const bool isElsewhere = shown.host() != _address.host() || shown.path() != _address.path();
+    if (!_pageLoaded && _page.status() == WebPage::Complete && isElsewhere) {
+        _page.report(WebPage::Failed);
+        return;
+    }
     _pageLoaded = _pageLoaded || _page.status() == WebPage::Complete;
     emit changed();
 }

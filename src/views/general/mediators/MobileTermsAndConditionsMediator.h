@@ -3,7 +3,9 @@
 #include "views/device/WebPage.h"
 #include "views/mediators/ViewMediatorBase.h"
 
+class Clock;
 class ServiceConfigUtil;
+class Timer;
 class UserModel;
 
 /// Shows the portal's terms, which can be accepted once they have been loaded.
@@ -16,7 +18,9 @@ class MobileTermsAndConditionsMediator : public ViewMediatorBase {
     Q_PROPERTY(bool canAccept READ canAccept NOTIFY changed)
     Q_PROPERTY(QString errorText MEMBER _errorText NOTIFY changed)
 public:
-    MobileTermsAndConditionsMediator(MediatorContext& context, UserModel& userModel, const ServiceConfigUtil& config);
+    MobileTermsAndConditionsMediator(MediatorContext& context, UserModel& userModel, const ServiceConfigUtil& config,
+                                     Clock& clock);
+    ~MobileTermsAndConditionsMediator() override;
 
     WebPage* page() { return &_page; }
     bool isBusy() const;
@@ -35,6 +39,9 @@ private:
     UserModel& _userModel;
     const ServiceConfigUtil& _config;
     WebPage _page;
+    QUrl _address;
+    /// The web engine would wait for a silent portal for as long as the rep does.
+    std::unique_ptr<Timer> _pageTimer;
     QString _errorText;
     bool _pageLoaded = false;
     bool _accepted = false;

@@ -21,6 +21,8 @@ void ReschedulePartThreeMediator::onRegister() {
            [this](const QString& text) { setErrorText("The terms could not be loaded.\n" + text); });
     listenForVerdict(ModelUpdateEvent::SELECTED_SCHEDULE_SET_RESCHEDULE_COMPLETE,
                      ModelUpdateEvent::SELECTED_SCHEDULE_SET_RESCHEDULE_FAILED, [this] { _moveToSummary(); });
+    listen(ModelUpdateEvent::SCHEDULE_LIST_LOADING_COMPLETE, [this] { _onList_reloadHandler(); });
+    listen(ModelUpdateEvent::SCHEDULE_LIST_LOADING_FAILED, [this] { _onList_reloadHandler(); });
 }
 
 void ReschedulePartThreeMediator::setViewOnce() {
@@ -39,7 +41,23 @@ void ReschedulePartThreeMediator::setView() {
 }
 
 bool ReschedulePartThreeMediator::isPrepared(const ScheduleVO& schedule) const {
-    return schedule.rescheduleData != nullptr;
+    return schedule.rescheduleData != nullptr && !_refusal;
+}
+
+/// The reply may have been lost after the portal took the send, and the list that is reloaded after each send tells.
+void ReschedulePartThreeMediator::showRefusal(const QString& text) {
+    _refusal = text;
+    emit changed();
+}
+
+void ReschedulePartThreeMediator::_onList_reloadHandler() {
+    if (!_refusal)
+        return;
+    const QString refusal = *std::exchange(_refusal, std::nullopt);
+    if (schedule() && !schedule()->isUnconfirmed())
+        _moveToSummary();
+    else
+        VisitRequestMediator::showRefusal(refusal);
 }
 
 void ReschedulePartThreeMediator::_moveToSummary() {

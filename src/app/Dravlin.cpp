@@ -14,6 +14,10 @@
 
 #include <mutex>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 Q_IMPORT_QML_PLUGIN(Dravlin_ViewsPlugin)
 
 namespace {
@@ -27,6 +31,12 @@ void loadFonts() {
 } // namespace
 
 void Dravlin::prepareProcess() {
+#ifdef __GLIBC__
+    // Every thread that allocates gets an arena of its own, up to eight a core, and an arena keeps the megabytes of a
+    // freed picture for its next one. As the pool's threads took turns at the pictures, that came to 120 MB in 100
+    // visits. Four arenas hold it at a few pictures, and are plenty for the threads that this app has.
+    mallopt(M_ARENA_MAX, 4);
+#endif
     // The web view is loaded on first use, which it only survives with this.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName("Dravlin");

@@ -31,13 +31,21 @@ Item {
         target: root.page
     }
 
+    // The first load of the engine takes a while: the screen is shown first, turning until the engine is there.
     Loader {
         id: surface
 
         anchors.fill: parent
         visible: !root.failed
+        asynchronous: true
 
         onLoaded: root.page.reload()
+    }
+
+    BusySpinner {
+        objectName: "webEngineSpinner"
+        anchors.centerIn: parent
+        visible: surface.status === Loader.Loading && !root.failed
     }
 
     Notice {

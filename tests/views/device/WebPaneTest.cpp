@@ -64,8 +64,10 @@ TEST_F(WebPaneTest, TheEngineIsLoadedWithTheFirstPageWhichIsDrawnInTheWindow) {
     EXPECT_FALSE(isLoaded("mediaplugin"));
 
     page.loadHtml("<body style='background: #00ff00'>Café terms, 100% #1");
+    EXPECT_TRUE(isShown("webEngineSpinner"));
     EXPECT_EQ(pageText(pane), "Café terms, 100% #1");
     EXPECT_TRUE(isLoaded("WebEngine"));
+    EXPECT_FALSE(isShown("webEngineSpinner"));
     waitFor("the page to be drawn", [&] { return hasColor(window()->grabWindow(), {200, 400}, Qt::green); });
 
     page.loadHtml("<p>Overtaken");

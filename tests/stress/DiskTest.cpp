@@ -171,6 +171,41 @@ TEST_P(DiskTest, TheDetailsAndTheForms) {
     EXPECT_EQ(runSql(get<DatabaseConnection>(), "SELECT scan FROM scans").size(), 2);
 }
 
+// The portal has taken a step that the device cannot record: the rep is told there, and nothing is sent twice.
+TEST_P(DiskTest, TheStepsBeforeTheWork) {
+    struct Case {
+        QString row;
+        Step fillIn;
+        QString button;
+        QString action;
+        bool ScheduleState::*done;
+    };
+    const SchedulePtr visit = selectVisit("steps");
+    summary.open();
+    for (const auto& [row, fillIn, button, action, done] :
+         {Case{"Precall", [&] { steps.fillInPrecall("Glenn Okafor", "Store Manager"); }, "submitButton",
+               Config::ACTION_CONFIRM_PRECALL, &ScheduleState::precallComplete},
+          Case{"Components", [] {}, "confirmButton", Config::ACTION_CONFIRM_COMPONENTS,
+               &ScheduleState::shipPopKitComplete},
+          Case{"IVR Checkin From Store", [&] { choose("calloutButton", "2"); }, "confirmButton",
+               Config::ACTION_CONFIRM_IVR, &ScheduleState::ivrComplete}}) {
+        SCOPED_TRACE(row.toStdString());
+        summary.openStep(row);
+        fillIn();
+        whileFailing("schedules", [&] {
+            tap(button);
+            waitFor("a text about the step", [this] { return isTold(); });
+        });
+        EXPECT_TRUE((*visit).*done);
+        EXPECT_FALSE(item(button)->isEnabled()) << "It could be sent again";
+        tap("homeButton");
+        waitForView("SummaryView");
+    }
+    for (const QString action :
+         {Config::ACTION_CONFIRM_PRECALL, Config::ACTION_CONFIRM_COMPONENTS, Config::ACTION_CONFIRM_IVR})
+        EXPECT_EQ(portal.requests(action).size(), 1) << action.toStdString();
+}
+
 TEST_P(DiskTest, TheAnswersThePhotosTheSignoffAndThePayroll) {
     openPlanogram(portal.addVisit({.questions = 2, .photos = 1}).name);
     planogram.openQuestions();

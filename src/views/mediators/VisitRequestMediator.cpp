@@ -2,6 +2,13 @@
 
 #include "events/ModelUpdateEvent.h"
 
+namespace {
+
+constexpr QLatin1StringView MARK_LOST{"The portal has taken this, but it could not be marked as done on this device. "
+                                      "If the app is closed now, the portal may be asked for it again."};
+
+} // namespace
+
 VisitRequestMediator::VisitRequestMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel)
     : ViewMediatorBase(context), scheduleModel(scheduleModel), _held(scheduleModel.loading()) {}
 
@@ -10,7 +17,7 @@ bool VisitRequestMediator::loading() const {
 }
 
 bool VisitRequestMediator::ready() const {
-    return !_held && !_sending && schedule() && isPrepared(*schedule());
+    return !_held && !_sending && !_markLost && schedule() && isPrepared(*schedule());
 }
 
 void VisitRequestMediator::onRegister() {
@@ -42,7 +49,14 @@ void VisitRequestMediator::send(const std::function<void()>& request) {
 
 void VisitRequestMediator::listenForVerdict(EventType<SchedulePtr> complete, EventType<QString> failed,
                                             const std::function<void()>& moveOn) {
+    // Heard just before the verdict, which the rep must then read here rather than miss on the way out.
+    listen(ModelUpdateEvent::UPLOAD_MARK_NOT_STORED, [this] { _markLost = _markLost || _sending; });
     listen(complete, [this, moveOn] {
+        if (_markLost) {
+            _sending = false;
+            setErrorText(MARK_LOST);
+            return;
+        }
         _sending = true; // For the frame that the screen has left.
         moveOn();
     });

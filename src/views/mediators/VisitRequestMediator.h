@@ -29,7 +29,8 @@ protected:
     void setErrorText(const QString& text);
     /// Makes the request, unless the screen is not ready for it.
     void send(const std::function<void()>& request);
-    /// Calls `moveOn` when the portal has accepted what was sent, and `showRefusal` when it has not.
+    /// Calls `moveOn` when the portal has accepted what was sent, and `showRefusal` when it has not. Stays, with a
+    /// text, when the portal has accepted it but the device could not record that.
     void listenForVerdict(EventType<SchedulePtr> complete, EventType<QString> failed,
                           const std::function<void()>& moveOn);
     virtual void showRefusal(const QString& text);
@@ -43,6 +44,8 @@ protected:
 private:
     QString _errorText;
     bool _sending = false;
+    /// The portal has what was sent, and the device has no record of it: there is nothing left to send here.
+    bool _markLost = false;
     /// A request is in flight that the screen's own opening fetch does not account for. One that is found on arrival
     /// may be this screen's from before it was covered, and must not be made again.
     bool _held;

@@ -314,7 +314,12 @@ TEST_P(DiskTest, TheUploadAndTheDeletion) {
     EXPECT_EQ(uploadPartsOf(portal.requests()).size(), 5);
 
     const QStringList before = stored();
-    whileFailing("schedules", [&] { signoff.finishUpload(); });
+    whileFailing("schedules", [&] {
+        tap("completeButton");
+        waitForView("UploadCompleteView");
+        tap("completeButton");
+        waitFor("a text about the deletion", [this] { return isTold(); });
+    });
     EXPECT_EQ(stored(), before) << "Half deleted";
 }
 

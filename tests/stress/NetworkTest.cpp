@@ -39,6 +39,7 @@ protected:
         waitFor("an outcome or a text for " + action, [&] { return isDone() || isTold(); });
         if (!isDone()) {
             EXPECT_TRUE(GetParam() != Fault::Delay && GetParam() != Fault::Hold) << "A late reply is no failure";
+            EXPECT_TRUE(canLeave()) << "No way back from " << currentView().toStdString();
             askAgain();
             waitFor("the second " + action, isDone);
         }
@@ -62,6 +63,12 @@ protected:
         return isShown("reloadButton") || std::ranges::any_of(labels, [](const QQuickItem* label) {
                    return !label->property("text").toString().trimmed().isEmpty();
                });
+    }
+
+    /// The sign-in is where the app begins, and the terms must be accepted to go on; every other screen has a way back.
+    bool canLeave() {
+        return currentView() == "LoginView" || currentView() == "MobileTermsAndConditionsView" ||
+               (isShown("homeButton") && isEnabled("homeButton"));
     }
 
     std::function<bool()> isOn(const QString& view) {

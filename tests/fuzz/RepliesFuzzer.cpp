@@ -1,6 +1,8 @@
-// Hands any bytes to every reply parser, and looks up the computed answers of each question that comes out.
+// Hands any bytes to every reply parser and to the rules that judge each kind of send, and looks up the computed
+// answers of each question that comes out.
 
 #include "Require.h"
+#include "services/remote/ReplyRules.h"
 #include "utils/ConversionUtil.h"
 #include "utils/parsing/ComputedAnswers.h"
 #include "vos/AnswerVO.h"
@@ -49,6 +51,27 @@ void lookUp(const QList<QuestionPtr>& questions) {
     }
 }
 
+/// Whatever else a reply holds, the portal's refusal is never taken for a success.
+void judge(const QString& reply) {
+    const bool refused = reply.contains("error=") || reply.startsWith("Error Occured.");
+    const auto never = [&](bool succeeded, const char* rule) { require(!(refused && succeeded), rule); };
+    never(ReplyRules::user(reply).hasData(), "a refusal fails the sign-in");
+    never(ReplyRules::schedules(reply).data.has_value(), "a refusal fails the list");
+    never(ReplyRules::details(reply, std::make_shared<ScheduleVO>()).hasData(), "a refusal fails the details");
+    never(ReplyRules::rescheduleData(reply).hasData(), "a refusal fails the reschedule data");
+    never(ReplyRules::componentsData(reply).hasData(), "a refusal fails the components data");
+    never(ReplyRules::precallData(reply).hasData(), "a refusal fails the precall data");
+    never(ReplyRules::text(reply).hasData(), "a refusal fails a text");
+    never(ReplyRules::done(reply).hasData(), "a refusal fails a step");
+    never(ReplyRules::doneIfZero(reply).hasData(), "a refusal fails the check-in");
+    never(ReplyRules::formSent(reply).hasData(), "a refusal fails a form");
+    never(ReplyRules::workorderConfirmation(reply).hasData(), "a refusal fails the confirmation");
+
+    // These are done only on a plain "0".
+    require(!ReplyRules::termsUpdated(reply).hasData() || reply.trimmed() == "0", "the terms want a 0");
+    require(!ReplyRules::doneIfZero(reply).hasData() || reply == "0", "the check-in wants a 0");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -60,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ConversionUtil::convertStringToComponentsConfirmObject(reply);
     ConversionUtil::convertStringToPrecallData(reply);
     ConversionUtil::convertStringToRescheduleData(reply);
+    judge(reply);
 
     if (const auto details = ConversionUtil::convertStringToScheduleDetails(reply, std::make_shared<ScheduleVO>())) {
         for (const PlanogramPtr& planogram : std::as_const(details->planograms)) {

@@ -1,8 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Dravlin.Views
 
-ApplicationWindow {
+// From the templates, as every control here is: the Basic style's window would load that whole style at launch.
+T.ApplicationWindow {
     id: root
 
     required property DravlinSplashScreen splash

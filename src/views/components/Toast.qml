@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Dravlin.Views
 
 // A brief message over everything else. It takes no taps.
-Label {
+T.Label {
     id: root
 
     function show(message: string, milliseconds: int) {

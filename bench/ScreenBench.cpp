@@ -176,12 +176,30 @@ TEST_F(ScreenBench, SlowestScreen) {
     summary.showTasks();
     tap("homeButton");
 
+    // A visit whose signoff was skipped waits for the mass signoff.
+    openPlanogram(*openVisit("cards"));
+    planogram.openQuestions();
+    planogram.answerAndEnd({"Yes"});
+    signoff.skipSignoff(PlanogramWork::MINUTES);
+    list.waitUntilIdle();
+    tap("massApproveButton");
+    waitForView("StoresView");
+    signoff.chooseForMassSignoff(portal.visit("cards").store.name, {0});
+    lookAt([&] { tap("signoffButton"); });
+    while (currentView() != "ScheduleListView") {
+        const QString from = currentView();
+        tap("homeButton");
+        waitFor("the way back", [&] { return currentView() != from; });
+    }
+
     const PlanogramPtr withForms = openPlanogram(*openVisit("forms"));
     for (const FormPtr& form : std::as_const(withForms->forms)) {
         PlanogramWork(app->context().injector).fillIn(form);
         openForm(*form);
         if (isShown("skipButton")) // Not every form offers a skip.
             lookAt([&] { tap("skipButton"); });
+        if (currentView().endsWith("Part1View")) // An audit's item opens its questions.
+            lookAt([&] { tap(findAll("row").constFirst()); });
         forms.confirmForm();
     }
     answerAndSignOff(int(withForms->questions.size()));

@@ -158,8 +158,6 @@ TEST_F(ScreenBench, SlowestScreen) {
     tap("homeButton");
 
     openVisit("steps");
-    for (const char* group : {"teamGroup", "materialsGroup"})
-        lookAt([&] { tap(group); });
     const portal::Rep rep = portal.demoRep();
     lookWithin("teamGroup", "TeamListView", [&] { tapText(rep.firstName + " " + rep.lastName); });
     lookWithin("materialsGroup", "TrainingMaterialsListView", [&] { tapText("Taking Good Photos"); });

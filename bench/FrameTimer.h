@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QHash>
+#include <QObject>
 #include <QPointer>
 
 class MediatedView;

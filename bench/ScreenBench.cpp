@@ -12,6 +12,7 @@
 #include "support/pages/ScheduleListPage.h"
 #include "support/pages/SignoffPage.h"
 #include "support/pages/SummaryPage.h"
+#include "support/pages/VisitStepPages.h"
 #include "vos/FormVO.h"
 #include "vos/PlanogramVO.h"
 #include "vos/ScheduleDetailsVO.h"
@@ -69,6 +70,16 @@ protected:
         waitForView(from);
     }
 
+    /// Opens a screen, looks at one that it leads to, and comes back from both.
+    void lookWithin(const char* button, const QString& view, const std::function<void()>& open) {
+        const QString from = currentView();
+        tap(button);
+        waitForView(view);
+        lookAt(open);
+        tap("homeButton");
+        waitForView(from);
+    }
+
     EntryPages entry{*this};
     ScheduleListPage list{*this};
     SummaryPage summary{*this};
@@ -76,6 +87,7 @@ protected:
     PayrollPage payroll{*this};
     FormPages forms{*this};
     SignoffPage signoff{*this};
+    VisitStepPages steps{*this};
 };
 
 } // namespace
@@ -134,20 +146,58 @@ TEST_F(ScreenBench, SlowestScreen) {
     launch();
     const FrameTimer frames(*navigator());
     entry.signIn(portal.demoRep());
-    for (const char* title : {"Contacts", "Backup Log"})
+    for (const char* title : {"Contacts", "Backup Log", "Clear Data"})
         lookAt([&] { entry.openFromMenu(title); });
     entry.openFromMenu("Schedules");
 
+    list.waitUntilIdle();
+    list.tapVisit(listedVisit("unconfirmed"));
+    waitForView("ReschedulePartOneView");
+    for (const char* button : {"rescheduleButton", "confirmScheduleButton"})
+        lookAt([&] { tap(button); });
+    tap("homeButton");
+
     openVisit("steps");
-    for (const char* group : {"teamGroup", "materialsGroup"})
-        lookAt([&] { tap(group); });
+    const portal::Rep rep = portal.demoRep();
+    lookWithin("teamGroup", "TeamListView", [&] { tapText(rep.firstName + " " + rep.lastName); });
+    lookWithin("materialsGroup", "TrainingMaterialsListView", [&] { tapText("Taking Good Photos"); });
+    // Each step opens only once the one before it is done.
+    lookAt([&] { summary.openStep("Precall"); });
+    summary.openStep("Precall");
+    steps.confirmPrecall(PlanogramWork::MANAGER, "Store Manager");
+    waitForView("SummaryView");
+    lookAt([&] { summary.openStep("Components"); });
+    summary.openStep("Components");
+    steps.confirmComponents();
+    waitForView("SummaryView");
+    lookAt([&] { summary.openStep("IVR Checkin From Store"); });
     summary.showTasks();
     tap("homeButton");
+
+    // A visit whose signoff was skipped waits for the mass signoff.
+    openPlanogram(*openVisit("cards"));
+    planogram.openQuestions();
+    planogram.answerAndEnd({"Yes"});
+    signoff.skipSignoff(PlanogramWork::MINUTES);
+    list.waitUntilIdle();
+    tap("massApproveButton");
+    waitForView("StoresView");
+    signoff.chooseForMassSignoff(portal.visit("cards").store.name, {0});
+    lookAt([&] { tap("signoffButton"); });
+    while (currentView() != "ScheduleListView") {
+        const QString from = currentView();
+        tap("homeButton");
+        waitFor("the way back", [&] { return currentView() != from; });
+    }
 
     const PlanogramPtr withForms = openPlanogram(*openVisit("forms"));
     for (const FormPtr& form : std::as_const(withForms->forms)) {
         PlanogramWork(app->context().injector).fillIn(form);
         openForm(*form);
+        if (isShown("skipButton")) // Not every form offers a skip.
+            lookAt([&] { tap("skipButton"); });
+        if (currentView().endsWith("Part1View")) // An audit's item opens its questions.
+            lookAt([&] { tap(findAll("row").constFirst()); });
         forms.confirmForm();
     }
     answerAndSignOff(int(withForms->questions.size()));
@@ -155,6 +205,11 @@ TEST_F(ScreenBench, SlowestScreen) {
     tap("completeButton");
     closeVisit();
     list.waitUntilIdle();
+    // Home from the exit signs the rep out, so it comes last.
+    tap("homeButton");
+    waitForView("MainMenuView");
+    tap("exitButton");
+    waitForView("ConfirmExitView");
 
     QStringList views = frames.longest().keys();
     std::ranges::sort(views, std::greater(), [&](const QString& view) { return frames.longest().value(view); });

@@ -80,8 +80,10 @@ void PlanogramWork::fillIn(const FormPtr& form) {
 }
 
 void PlanogramWork::walkToTheEnd(QuestionWalk& walk, bool resume) {
-    for (QuestionPtr question = walk.startQuestions(resume); question; question = walk.getNextQuestion())
-        answer(walk, _firstLabel(walk));
+    for (QuestionPtr question = walk.startQuestions(resume); question; question = walk.getNextQuestion()) {
+        if (!question->asksNothing())
+            answer(walk, _firstLabel(walk));
+    }
     must(walk.endQuestions(), "end the questions");
 }
 

@@ -108,12 +108,21 @@ TEST(AnswerLists, Prices) {
     EXPECT_EQ(cents.last(), "1.00");
 }
 
-TEST(AnswerLists, OnlyTheExactLabelIsFound) {
+TEST(AnswerLists, ATypedPriceFindsTheLabelOfItsValueAtTwoDecimals) {
     const AnswerMap quarters = prices("select!*0.25~0.25-1");
-    for (const char* text : {"0.5", ".50", "00.50", "0.50 ", "0.51", "0.00", "1.25", "-0.25", "", ".", "1e300"})
+    const std::pair<const char*, const char*> found[] = {
+        {"0.5", "0.50"}, {".50", "0.50"}, {"00.50", "0.50"}, {"1", "1.00"}, {"1.", "1.00"}, {"0.750", "0.75"},
+    };
+    for (const auto& [typed, label] : found)
+        EXPECT_EQ(describe(quarters.valueForTyped(typed)).section('|', 1, 1), label) << typed;
+    for (const char* text : {"0.51", "0.255", "0.2500001", "0.00", "1.25", "-0.25", "", ".", "1e0", "0.50 ", "1,00",
+                             "0.5.0", "1000000000000.25"})
         EXPECT_FALSE(quarters.valueForTyped(text)) << text;
     EXPECT_THAT((QList{quarters.minimumText(), quarters.maximumText(), quarters.stepText()}),
                 ElementsAre("0.25", "1", "0.25"));
+
+    // Prices closer together than a cent share their labels, and each label is found once.
+    EXPECT_EQ(describe(prices("select!*0.004~0-1").valueForTyped("0.5")).section('|', 1, 1), "0.50");
 }
 
 TEST(AnswerLists, ATypedNumberFindsTheAnswerWithItsUnit) {

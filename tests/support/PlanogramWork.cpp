@@ -8,6 +8,7 @@
 #include "support/Pictures.h"
 #include "support/Testing.h"
 #include "utils/ConversionUtil.h"
+#include "utils/parsing/ComputedAnswers.h"
 #include "utils/FormUtil.h"
 #include "utils/SaveImageUtil.h"
 #include "vos/AnswerVO.h"
@@ -94,7 +95,7 @@ void PlanogramWork::answer(QuestionWalk& walk, const QString& label) {
 
     AnswerPtr given = found != offered.end() ? *found : offered.value(0);
     if (!given)
-        given = ConversionUtil::convertLabelToAnswer(question, label);
+        given = ComputedAnswers::withLabel(question, label);
     given->label = label;
     must(!walk.answerCurrentQuestion(given).failed, "store an answer");
 }

@@ -1,5 +1,6 @@
 #include "support/Testing.h"
 #include "utils/ConversionUtil.h"
+#include "utils/parsing/ComputedAnswers.h"
 #include "vos/AnswerVO.h"
 #include "vos/PlanogramVO.h"
 #include "vos/QuestionVO.h"
@@ -173,7 +174,7 @@ TEST(AnswerLists, ARestoredAnswerTakesTheQuestionsMetadata) {
     };
     for (const auto& [metadata, expected] : cases) {
         const QuestionPtr question = questionOf(1012, QString("select~0-9") + metadata);
-        const AnswerPtr answer = ConversionUtil::convertLabelToAnswer(question, "25");
+        const AnswerPtr answer = ComputedAnswers::withLabel(question, "25");
         EXPECT_EQ(describe(answer), expected);
         EXPECT_EQ(answer->question.lock(), question);
     }

@@ -41,7 +41,7 @@ bool takesDecimalComma(const QuestionVO& question) {
 
 AnswerMap numbersOf(const QuestionPtr& question) {
     return isPrice(*question) ? ConversionUtil::convertNumbericFloatSelectStringToAnswers_toMap(question)
-               : ConversionUtil::convertNumbericIntSelectStringToAnswers_toMap(question);
+                              : ConversionUtil::convertNumbericIntSelectStringToAnswers_toMap(question);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "utils/ServiceConfigUtil.h"
 #include "support/PlanogramScreenTest.h"
 #include "support/pages/SignoffPage.h"
+#include "utils/ServiceConfigUtil.h"
 #include "vos/AnswerVO.h"
 
 #include <QFileInfo>

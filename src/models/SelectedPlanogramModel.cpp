@@ -67,13 +67,6 @@ bool SelectedPlanogramModel::loadPlanogram(const SchedulePtr& schedule, const Pl
     return restored;
 }
 
-bool SelectedPlanogramModel::loadPlanograms(const SchedulePtr& schedule, const ScheduleDetailsPtr& details) {
-    bool restored = true;
-    for (const PlanogramPtr& planogram : details ? details->planograms : QList<PlanogramPtr>())
-        restored = loadPlanogram(schedule, planogram) && restored;
-    return restored;
-}
-
 bool SelectedPlanogramModel::loadQuestions(const PlanogramPtr& planogram, const QList<QuestionPtr>& questions) {
     return planogram && _store.restoreAnswers(*planogram, questions);
 }

@@ -41,7 +41,6 @@ public:
 
     // These lay stored work onto any planogram and leave the selection alone. False when it could not be read.
     bool loadPlanogram(const SchedulePtr& schedule, const PlanogramPtr& planogram);
-    bool loadPlanograms(const SchedulePtr& schedule, const ScheduleDetailsPtr& details);
     bool loadQuestions(const PlanogramPtr& planogram, const QList<QuestionPtr>& questions);
     bool loadQuestion(const PlanogramPtr& planogram, const QuestionPtr& question);
 

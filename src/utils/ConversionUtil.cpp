@@ -45,10 +45,6 @@ AnswerMap ConversionUtil::convertNumbericFloatSelectStringToAnswers_toMap(const 
     return {question, AnswerMap::Kind::Prices};
 }
 
-AnswerPtr ConversionUtil::convertLabelToAnswer(const QuestionPtr& question, const QString& label) {
-    return ComputedAnswers::withLabel(question, label);
-}
-
 QString ConversionUtil::cleanString(const QString& text) {
     QString clean("");
     for (const QChar character : text) {

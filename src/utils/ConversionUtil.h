@@ -39,9 +39,6 @@ public:
     static AnswerMap convertNumbericIntSelectStringToAnswers_toMap(const QuestionPtr& question);
     static AnswerMap convertNumbericFloatSelectStringToAnswers_toMap(const QuestionPtr& question);
 
-    /// Such a question's answer with this label, in range or not, and the branch, hours and id of its `metadata`.
-    static AnswerPtr convertLabelToAnswer(const QuestionPtr& question, const QString& label);
-
     /// Makes each run of white space one blank, and drops the one in front of the first word.
     static QString cleanString(const QString& text);
 

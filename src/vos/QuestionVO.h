@@ -53,6 +53,19 @@ struct QuestionVO {
         return questionTypeId == QUESTION_TYPE_OPTIMIZED_PHOTO || questionTypeId == QUESTION_TYPE_UNOPTIMIZED_PHOTO;
     }
 
+    /// Whether it comes with no way to answer it: an upload, or a list of answers that is empty. The walk passes it.
+    bool asksNothing() const {
+        if (formElement == RADIO_ELEMENT && isPhoto())
+            return false;
+        if (formElement == SELECT_ELEMENT)
+            return answers.isEmpty() && questionTypeId != QUESTION_TYPE_SELECT_NUMBERIC &&
+                   questionTypeId != QUESTION_TYPE_SELECT_2_DECIMAL_PRICE &&
+                   questionTypeId != QUESTION_TYPE_SELECT_15_MINUTE_INCREMENT;
+        const bool offersAnswers =
+            formElement == RADIO_ELEMENT || formElement == TEXT_INPUT_ELEMENT || formElement == TEXT_AREA_ELEMENT;
+        return !offersAnswers || answers.isEmpty();
+    }
+
     DRAVLIN_FIELDS(QuestionVO, questionId, questionText, questionTypeId, driver, formElement, answers, minValue,
                    maxValue, postFix, metadata, gotoQuestionId, iterator, maxChars, answer)
 };

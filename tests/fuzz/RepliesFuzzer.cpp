@@ -25,7 +25,9 @@ void lookUp(const AnswerMap& answers, const QString& typed) {
     }
     for (const QString& text : {typed, answers.minimumText(), answers.maximumText(), answers.stepText()}) {
         const AnswerPtr answer = answers.valueForTyped(text);
-        require(!answer || answers.typedFor(*answer->label) == text, "the answer found is the one typed");
+        // A price is found by its value, so "1" finds "1.00".
+        require(!answer || answers.typedFor(*answer->label).toDouble() == text.toDouble(),
+                "the answer found has the value typed");
     }
 }
 
@@ -46,7 +48,7 @@ void lookUp(const QList<QuestionPtr>& questions) {
                     "time slots stay within a day");
             break;
         default:
-            require(ConversionUtil::convertLabelToAnswer(question, typed)->label == typed, "a label is kept");
+            require(ComputedAnswers::withLabel(question, typed)->label == typed, "a label is kept");
         }
     }
 }

@@ -178,8 +178,10 @@ TEST_F(SelectedFormTest, RestoringAnotherVisitLeavesTheRepsFormAlone) {
     pass(FormVO::UPC_LABEL, {"Yes"});
 
     const SchedulePtr other = parse(portal.visit("no-questions"));
-    EXPECT_TRUE(planograms().loadPlanograms(other, other->details));
-    EXPECT_TRUE(forms().loadForms(other->details->planograms.constFirst()));
+    for (const PlanogramPtr& planogram : std::as_const(other->details->planograms)) {
+        EXPECT_TRUE(planograms().loadPlanogram(other, planogram));
+        EXPECT_TRUE(forms().loadForms(planogram));
+    }
 
     EXPECT_EQ(forms().selectedForm(), form(FormVO::UPC_LABEL));
     EXPECT_EQ(forms().currentQuestionIndex(), 1);

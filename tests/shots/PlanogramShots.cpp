@@ -49,6 +49,20 @@ TEST_F(PlanogramShots, Questions) {
     shot("Question-Number");
 }
 
+TEST_F(PlanogramShots, QuestionsWithoutAnswerControls) {
+    launchOnMenu("nothing-asked");
+    pages.openQuestions();
+    pages.answerAll({"Yes"});
+    shot("Question-Upload");
+    tap("nextButton");
+    pages.answer("1");
+    shot("Question-Price");
+    tap("nextButton");
+    tap("nextButton");
+    tap("nextButton");
+    shot("Question-NothingAsked-Last");
+}
+
 TEST_F(PlanogramShots, PhotoQuestion) {
     launchOnQuestion(210);
     shot("Question-Photo-Empty");

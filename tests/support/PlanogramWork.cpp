@@ -10,6 +10,7 @@
 #include "utils/ConversionUtil.h"
 #include "utils/FormUtil.h"
 #include "utils/SaveImageUtil.h"
+#include "utils/parsing/ComputedAnswers.h"
 #include "vos/AnswerVO.h"
 #include "vos/FormItemVO.h"
 #include "vos/FormVO.h"
@@ -80,8 +81,10 @@ void PlanogramWork::fillIn(const FormPtr& form) {
 }
 
 void PlanogramWork::walkToTheEnd(QuestionWalk& walk, bool resume) {
-    for (QuestionPtr question = walk.startQuestions(resume); question; question = walk.getNextQuestion())
-        answer(walk, _firstLabel(walk));
+    for (QuestionPtr question = walk.startQuestions(resume); question; question = walk.getNextQuestion()) {
+        if (!question->asksNothing())
+            answer(walk, _firstLabel(walk));
+    }
     must(walk.endQuestions(), "end the questions");
 }
 
@@ -92,7 +95,7 @@ void PlanogramWork::answer(QuestionWalk& walk, const QString& label) {
 
     AnswerPtr given = found != offered.end() ? *found : offered.value(0);
     if (!given)
-        given = ConversionUtil::convertLabelToAnswer(question, label);
+        given = ComputedAnswers::withLabel(question, label);
     given->label = label;
     must(!walk.answerCurrentQuestion(given).failed, "store an answer");
 }

@@ -21,7 +21,7 @@ public:
     virtual const QList<QuestionPtr>& questions() const = 0;
     /// The path walked, from the first question up to and including the current one. It outlasts the walk's end.
     virtual const QList<QuestionPtr>& questionsHistory() const = 0;
-    /// Only tells something while there is a current answer.
+    /// Only tells something while there is a current answer, or when the current question asks nothing.
     virtual bool nextQuestionExists() const = 0;
     virtual QuestionPtr currentQuestion() const = 0;
     /// The steps taken from the first question, or NO_WALK.

@@ -2,7 +2,7 @@
 
 #include "services/local/AnswersDatabase.h"
 #include "services/local/PlanogramDatabase.h"
-#include "utils/ConversionUtil.h"
+#include "utils/parsing/ComputedAnswers.h"
 #include "vos/QuestionVO.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ void restoreAnswer(const QuestionPtr& question, const QString& label) {
     if (offered.isEmpty()) {
         if (question->formElement != QuestionVO::SELECT_ELEMENT)
             return;
-        question->answer = ConversionUtil::convertLabelToAnswer(question, label);
+        question->answer = ComputedAnswers::withLabel(question, label);
         question->gotoQuestionId = question->answer->gotoQuestionId;
     } else if (takesAnyLabel(*question)) {
         question->answer = offered.first();

@@ -4,6 +4,7 @@
 #include "framework/EventBus.h"
 #include "services/local/Transaction.h"
 #include "vos/AnswerVO.h"
+#include "vos/QuestionVO.h"
 
 QuestionPtr QuestionWalk::startQuestions(bool resume) {
     if (_questions.isEmpty())
@@ -56,14 +57,20 @@ void QuestionWalk::_stopWalking(Transaction& transaction) {
 QuestionPtr QuestionWalk::_stepTo(const QuestionPtr& question) {
     _history << question;
     _currentAnswer = nullptr;
-    _nextQuestionExists = true; // Until an answer says otherwise.
+    // Until an answer says otherwise, unless there can be none.
+    _nextQuestionExists = !question->asksNothing() || _nextQuestion();
     if (const AnswerPtr answer = _keptAnswer())
         _announceAnswer(answer);
     return _announceQuestion();
 }
 
 QuestionPtr QuestionWalk::_nextQuestion() const {
-    return _walking && _currentAnswer && _currentAnswer->label ? _questionAfter(*_currentAnswer) : nullptr;
+    if (!_walking)
+        return nullptr;
+    // With nothing to answer, nothing names a branch, so the list goes on.
+    if (const QuestionPtr question = currentQuestion(); question && question->asksNothing())
+        return _questions.value(_questions.indexOf(question) + 1);
+    return _currentAnswer && _currentAnswer->label ? _questionAfter(*_currentAnswer) : nullptr;
 }
 
 void QuestionWalk::_announceAnswer(const AnswerPtr& answer) {

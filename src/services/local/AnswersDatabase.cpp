@@ -13,10 +13,6 @@ AnswersDatabase::Rows AnswersDatabase::selectAllByItem(const PlanogramKey& key, 
                        _keyValues(key) << formType << ColumnValue::orEmpty(upc));
 }
 
-AnswersDatabase::Rows AnswersDatabase::selectAllBySession(const QString& session) {
-    return _selectRows("selectAllBySession", "session = ?", {session});
-}
-
 Read<QStringList> AnswersDatabase::selectSessionsByAnswer(const AnswerTO& answer) {
     const AnswerTO key = _asStored(answer);
     const Read<QVariantList> column =

@@ -18,9 +18,6 @@ public:
     /// The answers of every pass over one audited item.
     Rows selectAllByItem(const PlanogramKey& key, const QString& formType, const QString& upc);
 
-    /// The answers that have this session, whichever item they belong to.
-    Rows selectAllBySession(const QString& session);
-
     /// The sessions stored for this answer's planogram, form type and UPC, the first stored first.
     Read<QStringList> selectSessionsByAnswer(const AnswerTO& answer);
 

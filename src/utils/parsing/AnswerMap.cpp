@@ -5,6 +5,7 @@
 #include "vos/QuestionVO.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,27 @@ qint64 millionths(double number) {
 
 qint64 nearestCents(qint64 value) {
     return (value + CENT / 2) / CENT;
+}
+
+QString centsText(qint64 cents) {
+    return QString::number(double(cents) / 100, 'f', 2);
+}
+
+std::optional<qint64> typedWhole(const QString& text) {
+    const double number = Field(text).number();
+    return std::isnan(number) ? std::nullopt : std::optional(millionths(number));
+}
+
+/// A typed price in millionths: digits with at most one point, and nothing beyond the cent.
+std::optional<qint64> typedPrice(const QString& text) {
+    // Leading zeros of the whole part and trailing ones of the fraction are left out of the captures.
+    static const QRegularExpression shape(R"(^(?=\.?\d)0*(\d*?)(?:\.(\d*?)0*)?$)");
+    const QRegularExpressionMatch match = shape.match(text);
+    // More than twelve digits are beyond LARGEST.
+    if (!match.hasMatch() || match.capturedLength(1) > 12 || match.capturedLength(2) > 2)
+        return std::nullopt;
+    const qint64 cents = match.captured(1).toLongLong() * 100 + match.captured(2).leftJustified(2, u'0').toLongLong();
+    return cents * CENT;
 }
 
 QString plainDecimal(double number) {
@@ -65,14 +87,17 @@ AnswerPtr AnswerMap::value(const QString& label) const {
 }
 
 AnswerPtr AnswerMap::valueForTyped(const QString& number) const {
-    const double typed = Field(number).number();
-    if (std::isnan(typed))
+    const bool prices = _kind == Kind::Prices;
+    const std::optional<qint64> typed = prices ? typedPrice(number) : typedWhole(number);
+    if (!typed)
         return nullptr;
 
+    // A price counts by its value at two decimals, so "1" is "1.00"; a whole number by its text, so "018" is not 18.
+    const QString wanted = prices ? centsText(*typed / CENT) : number;
     // A label is rounded to the cent, so its value may lie on either side of it.
-    const qint64 below = (millionths(typed) - _first) / _step;
+    const qint64 below = (*typed - _first) / _step;
     for (const qint64 index : {below, below + 1}) {
-        if (index >= 0 && index < _size && _numberAt(index) == number)
+        if (index >= 0 && index < _size && _numberAt(index) == wanted)
             return ComputedAnswers::withLabel(_question, labelAt(index));
     }
     return nullptr;
@@ -98,5 +123,5 @@ QString AnswerMap::_numberAt(qint64 index) const {
     const qint64 value = _first + index * _step;
     if (_kind == Kind::WholeNumbers)
         return QString::number(value / ONE);
-    return QString::number(double(nearestCents(value)) / 100, 'f', 2);
+    return centsText(nearestCents(value));
 }

@@ -4,6 +4,8 @@
 #include "vos/AnswerVO.h"
 #include "vos/QuestionVO.h"
 
+#include <QLocale>
+
 namespace {
 
 using enum AnswerRules::Kind;
@@ -12,6 +14,8 @@ using enum AnswerRules::Kind;
 constexpr QLatin1StringView NO_TEXT{"NA"};
 
 AnswerRules::Kind kindOf(const QuestionVO& question) {
+    if (question.asksNothing())
+        return None;
     const QString& element = question.formElement;
     const int type = question.questionTypeId;
     if (element == QuestionVO::SELECT_ELEMENT) {
@@ -19,21 +23,25 @@ AnswerRules::Kind kindOf(const QuestionVO& question) {
                            type == QuestionVO::QUESTION_TYPE_SELECT_2_DECIMAL_PRICE;
         return typed ? Number : Select;
     }
-    if (element == QuestionVO::RADIO_ELEMENT && question.isPhoto())
-        return Photo;
-    if (question.answers.isEmpty())
-        return None;
     if (element == QuestionVO::RADIO_ELEMENT)
-        return Radio;
+        return question.isPhoto() ? Photo : Radio;
     if (element == QuestionVO::TEXT_INPUT_ELEMENT)
         return type == QuestionVO::QUESTION_TYPE_SELECT_NUMERIC_DIGIT_SPECIFIC ? Digits : Text;
-    return element == QuestionVO::TEXT_AREA_ELEMENT ? TextArea : None;
+    return TextArea;
+}
+
+bool isPrice(const QuestionVO& question) {
+    return question.questionTypeId == QuestionVO::QUESTION_TYPE_SELECT_2_DECIMAL_PRICE;
+}
+
+/// Where the decimal point is written as a comma, a rep types a price with one.
+bool takesDecimalComma(const QuestionVO& question) {
+    return isPrice(question) && QLocale().decimalPoint() == u',';
 }
 
 AnswerMap numbersOf(const QuestionPtr& question) {
-    return question->questionTypeId == QuestionVO::QUESTION_TYPE_SELECT_2_DECIMAL_PRICE
-               ? ConversionUtil::convertNumbericFloatSelectStringToAnswers_toMap(question)
-               : ConversionUtil::convertNumbericIntSelectStringToAnswers_toMap(question);
+    return isPrice(*question) ? ConversionUtil::convertNumbericFloatSelectStringToAnswers_toMap(question)
+                              : ConversionUtil::convertNumbericIntSelectStringToAnswers_toMap(question);
 }
 
 } // namespace
@@ -79,7 +87,7 @@ int AnswerRules::maxChars() const {
 
 QString AnswerRules::allowedCharacters() const {
     if (_kind == Number)
-        return "0-9.";
+        return takesDecimalComma(*_question) ? "0-9.," : "0-9.";
     return _kind == Digits ? "0-9" : "";
 }
 
@@ -93,7 +101,8 @@ QString AnswerRules::hint() const {
 
 AnswerRules::Typed AnswerRules::answerFor(const QString& text) const {
     if (_kind == Number) {
-        const AnswerPtr answer = numbersOf(_question).valueForTyped(text);
+        const QString number = takesDecimalComma(*_question) ? QString(text).replace(u',', u'.') : text;
+        const AnswerPtr answer = numbersOf(_question).valueForTyped(number);
         return {answer, answer ? "" : "Not a valid option"};
     }
 

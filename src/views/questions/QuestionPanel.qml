@@ -42,6 +42,13 @@ ColumnLayout {
         spacing: Theme.gapSmall
     }
 
+    Banner {
+        textName: "nothingAskedText"
+        text: root.builder.asksNothing ? "There is nothing to answer here in the app. Go on when you are ready." : ""
+        tone: Theme.quiet
+        iconName: "info"
+    }
+
     QuietText {
         objectName: "detailLabel"
         visible: text !== ""

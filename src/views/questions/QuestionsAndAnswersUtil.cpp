@@ -126,11 +126,11 @@ bool QuestionsAndAnswersUtil::canGoBack() const {
 }
 
 bool QuestionsAndAnswersUtil::canGoNext() const {
-    return _isAnswered() && _model.nextQuestionExists();
+    return _isDone(false) && _model.nextQuestionExists();
 }
 
 bool QuestionsAndAnswersUtil::canEnd() const {
-    return _hasLabel() && !_model.nextQuestionExists();
+    return _isDone(true) && !_model.nextQuestionExists();
 }
 
 void QuestionsAndAnswersUtil::first() {
@@ -177,4 +177,10 @@ bool QuestionsAndAnswersUtil::_isAnswered() const {
 
 bool QuestionsAndAnswersUtil::_hasLabel() const {
     return _isAnswered() && !_model.currentAnswer()->label.value_or("").isEmpty();
+}
+
+bool QuestionsAndAnswersUtil::_isDone(bool withLabel) const {
+    if (asksNothing())
+        return _isCurrent();
+    return withLabel ? _hasLabel() : _isAnswered();
 }

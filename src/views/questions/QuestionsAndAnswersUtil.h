@@ -18,6 +18,8 @@ class QuestionsAndAnswersUtil : public QObject {
     Q_PROPERTY(QString allowedCharacters READ allowedCharacters NOTIFY built)
     Q_PROPERTY(bool digitsOnly READ isDigitsOnly NOTIFY built)
     Q_PROPERTY(QString hint READ hint NOTIFY built)
+    /// The question offers no way to answer it, and is passed without an answer.
+    Q_PROPERTY(bool asksNothing READ asksNothing NOTIFY built)
     Q_PROPERTY(ChoiceModel* choices MEMBER _choices CONSTANT)
     Q_PROPERTY(PhotoQuestion* photo MEMBER _photo CONSTANT)
     /// What was typed, or the label of the choice.
@@ -52,6 +54,7 @@ public:
     QString allowedCharacters() const { return _rules.allowedCharacters(); }
     bool isDigitsOnly() const { return _rules.kind() == AnswerRules::Kind::Digits; }
     QString hint() const { return _rules.hint(); }
+    bool asksNothing() const { return hasQuestion() && _rules.kind() == AnswerRules::Kind::None; }
     QString errorText() const { return _errorText.isEmpty() ? _photo->errorText() : _errorText; }
     bool canRetry() const { return _unstored != nullptr; }
     bool canGoBack() const;
@@ -85,6 +88,8 @@ private:
     bool _isCurrent() const;
     bool _isAnswered() const;
     bool _hasLabel() const;
+    /// Whether the walk may leave the current question: it is answered, or nothing can be.
+    bool _isDone(bool withLabel) const;
 
     const QuestionContext _context;
     IQuestionnaire& _model;

@@ -35,16 +35,10 @@ ScreenFrame {
             text: "Back"
             iconName: "chevron_left"
             onClicked: root.builder.back()
-        },
-        // Next and End never apply together. The one that does is the main action, and the other waits here.
-        CaptionedButton {
-            objectName: root.builder.canEnd ? "nextButton" : "endButton"
-            enabled: false
-            text: root.builder.canEnd ? "Next" : "End"
-            iconName: root.builder.canEnd ? "chevron_right" : "check"
         }
     ]
 
+    // Next and End never apply together, so one button serves both.
     actions: PrimaryButton {
         objectName: root.builder.canEnd ? "endButton" : "nextButton"
         enabled: root.builder.canEnd || root.builder.canGoNext

@@ -1,5 +1,6 @@
 #include "support/Testing.h"
 #include "utils/ConversionUtil.h"
+#include "utils/parsing/ComputedAnswers.h"
 #include "vos/AnswerVO.h"
 #include "vos/PlanogramVO.h"
 #include "vos/QuestionVO.h"
@@ -108,12 +109,21 @@ TEST(AnswerLists, Prices) {
     EXPECT_EQ(cents.last(), "1.00");
 }
 
-TEST(AnswerLists, OnlyTheExactLabelIsFound) {
+TEST(AnswerLists, ATypedPriceFindsTheLabelOfItsValueAtTwoDecimals) {
     const AnswerMap quarters = prices("select!*0.25~0.25-1");
-    for (const char* text : {"0.5", ".50", "00.50", "0.50 ", "0.51", "0.00", "1.25", "-0.25", "", ".", "1e300"})
+    const std::pair<const char*, const char*> found[] = {
+        {"0.5", "0.50"}, {".50", "0.50"}, {"00.50", "0.50"}, {"1", "1.00"}, {"1.", "1.00"}, {"0.750", "0.75"},
+    };
+    for (const auto& [typed, label] : found)
+        EXPECT_EQ(describe(quarters.valueForTyped(typed)).section('|', 1, 1), label) << typed;
+    for (const char* text : {"0.51", "0.255", "0.2500001", "0.00", "1.25", "-0.25", "", ".", "1e0", "0.50 ", "1,00",
+                             "0.5.0", "1000000000000.25"})
         EXPECT_FALSE(quarters.valueForTyped(text)) << text;
     EXPECT_THAT((QList{quarters.minimumText(), quarters.maximumText(), quarters.stepText()}),
                 ElementsAre("0.25", "1", "0.25"));
+
+    // Prices closer together than a cent share their labels, and each label is found once.
+    EXPECT_EQ(describe(prices("select!*0.004~0-1").valueForTyped("0.5")).section('|', 1, 1), "0.50");
 }
 
 TEST(AnswerLists, ATypedNumberFindsTheAnswerWithItsUnit) {
@@ -164,7 +174,7 @@ TEST(AnswerLists, ARestoredAnswerTakesTheQuestionsMetadata) {
     };
     for (const auto& [metadata, expected] : cases) {
         const QuestionPtr question = questionOf(1012, QString("select~0-9") + metadata);
-        const AnswerPtr answer = ConversionUtil::convertLabelToAnswer(question, "25");
+        const AnswerPtr answer = ComputedAnswers::withLabel(question, "25");
         EXPECT_EQ(describe(answer), expected);
         EXPECT_EQ(answer->question.lock(), question);
     }

@@ -18,8 +18,9 @@ class DemoVisits : public testing::Test {
 protected:
     DemoVisits() {
         portal.setToday(today);
-        for (const char* name : {"quick", "questions", "forms", "steps", "completed", "cards", "snacks", "snacks-again",
-                                 "no-questions", "online", "not-lead", "unconfirmed", "future", "second-rep"})
+        for (const char* name :
+             {"quick", "questions", "forms", "steps", "completed", "cards", "snacks", "snacks-again", "no-questions",
+              "online", "not-lead", "unconfirmed", "future", "second-rep", "nothing-asked"})
             visits << portal.visit(name);
     }
 
@@ -55,7 +56,7 @@ void expectAnswerable(const QList<QuestionPtr>& questions) {
     for (const QuestionPtr& question : questions) {
         SCOPED_TRACE(question->questionId);
         const QList<AnswerPtr> answers = someAnswersOf(question);
-        EXPECT_EQ(answers.isEmpty(), question->formElement == QuestionVO::UPLOAD_ELEMENT);
+        EXPECT_EQ(answers.isEmpty(), question->asksNothing());
         for (const AnswerPtr& answer : answers) {
             ASSERT_TRUE(answer && answer->label);
             EXPECT_THAT(targets, testing::Contains(answer->gotoQuestionId));

@@ -170,7 +170,7 @@ TEST_F(CountFormsTest, EveryFormScreenIsSafeWithNothingSelectedAndNoCamera) {
         EXPECT_FALSE(isShown("acceptButton") && isEnabled("acceptButton"));
     }
     openScreen(ViewTitles::UPC_PART_2_VIEW);
-    EXPECT_FALSE(isEnabled("endButton"));
+    EXPECT_FALSE(isEnabled("nextButton")) << "With no question, the one button is Next, and it leads nowhere";
     openScreen(ViewTitles::SKIP_VIEW);
     EXPECT_FALSE(isEnabled("acceptButton"));
     openScreen(ViewTitles::CONFIRM_FORM_VIEW);

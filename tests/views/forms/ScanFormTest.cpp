@@ -73,7 +73,7 @@ TEST_F(ScanFormTest, ACodeWithoutEnterEndsWhenTheTypingPauses) {
     EXPECT_EQ(stored().size(), 2);
 }
 
-TEST_F(ScanFormTest, TheCameraCountsAHeldCodeOnceAndSignalsOnlyWhatWasStored) {
+TEST_F(ScanFormTest, TheCameraCountsAHeldCodeOnceAndSignalsEveryNewReadEvenOneTooShortToStore) {
     const QSignalSpy toasts(&get<Dialogs>(), &Dialogs::toastRequested);
     tap("barcodeButton");
     for (int frame = 0; frame < 4; ++frame) {
@@ -86,8 +86,9 @@ TEST_F(ScanFormTest, TheCameraCountsAHeldCodeOnceAndSignalsOnlyWhatWasStored) {
         scan(barcodePicture(code));
 
     EXPECT_THAT(stored(), ElementsAre("CASE-AAA", "CASE-AAA", "CASE-BBB", "CASE-AAA"));
-    EXPECT_EQ(toasts.size(), 4);
-    EXPECT_EQ(device.vibrator.vibrations.size(), 4);
+    EXPECT_EQ(textOf("toast"), "SHORT Scanned");
+    EXPECT_EQ(toasts.size(), 5);
+    EXPECT_EQ(device.vibrator.vibrations.size(), 5);
 
     openScreen(ViewTitles::CONFIRM_FORM_VIEW);
     EXPECT_FALSE(device.camera.running);

@@ -1,7 +1,10 @@
 #include "support/PlanogramScreenTest.h"
+#include "support/pages/SignoffPage.h"
+#include "utils/ServiceConfigUtil.h"
 #include "vos/AnswerVO.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 
@@ -22,7 +25,7 @@ protected:
     QStringList enabledButtons() {
         QStringList captions;
         for (const char* name : {"firstButton", "backButton", "nextButton", "endButton"}) {
-            if (isEnabled(name))
+            if (isShown(name) && isEnabled(name))
                 captions << textOf(name);
         }
         return captions;
@@ -88,6 +91,40 @@ TEST_F(QuestionsTest, EarlierAnswersAreShownAgainAndAChangedOneLeadsElsewhere) {
     EXPECT_EQ(textOf("textInput"), "");
 }
 
+TEST_F(QuestionsTest, AQuestionWithoutAnswerControlsIsPassedAndSentUnanswered) {
+    launchOnMenu("nothing-asked");
+    pages.openQuestions();
+    EXPECT_FALSE(isShown("nothingAskedText"));
+    pages.answerAll({"Yes"});
+
+    const auto passUnanswered = [this](const QString& question, const QString& button) {
+        SCOPED_TRACE(question.toStdString());
+        EXPECT_TRUE(asks(question));
+        EXPECT_TRUE(isShown("nothingAskedText"));
+        EXPECT_FALSE(isShown("textInput") || isShown("textArea") || isShown("radioButton"));
+        EXPECT_THAT(enabledButtons(), ElementsAre("First", "Back", button));
+        tap(button == "End" ? "endButton" : "nextButton");
+    };
+    passUnanswered("Attach the bay", "Next"); // An upload
+    pages.answerAll({"0.50"});
+    // A radio, a text and a text area that offer no answers.
+    passUnanswered("safety notice", "Next");
+    passUnanswered("anything missing", "Next");
+    passUnanswered("Describe", "End");
+    EXPECT_EQ(state().currentView(), "Signoff");
+    EXPECT_TRUE(planogram->questionsComplete);
+    EXPECT_THAT(storedAnswers(), ElementsAre("Yes", "0.50"));
+
+    SignoffPage(*this).signOff("Dana Whitlock", 30);
+    ASSERT_TRUE(PlanogramWork(app->context().injector).upload(planogram));
+    const portal::Request sent = portal.last(ServiceConfigUtil::ACTION_SUBMIT_QUESTIONS_WORKORDER);
+    QStringList responses;
+    for (int n = 1; n <= 6; ++n)
+        responses << sent.value("question_response" + QString::number(n)) + "/" +
+                         sent.value("question_response_id" + QString::number(n));
+    EXPECT_THAT(responses, ElementsAre("Yes/1", "-99999/0", "0.50/", "-99999/0", "-99999/0", "-99999/0"));
+}
+
 TEST_F(QuestionsTest, ANumberMustBeOneOfItsRange) {
     launchOnQuestion(WIDTH_IN_INCHES);
     EXPECT_EQ(textOf("detailLabel"), "Range: 12 - 96\nIncrement: 6");
@@ -100,6 +137,23 @@ TEST_F(QuestionsTest, ANumberMustBeOneOfItsRange) {
     pages.answer("9x6");
     EXPECT_FALSE(isShown("errorMark"));
     EXPECT_THAT(storedAnswers(), ElementsAre("96 inches"));
+}
+
+TEST_F(QuestionsTest, APriceIsTakenAtItsValueAndADecimalCommaAsItsPoint) {
+    const auto restore = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    launchOnQuestion(PRICE);
+    EXPECT_EQ(textOf("detailLabel"), "Range: 0.99 - 9.99\nIncrement: 0.01");
+    for (const auto& [typed, label] : {std::pair("5", "5.00"), {"1,75", "1.75"}, {"3.5", "3.50"}, {"09,990", "9.99"}}) {
+        pages.answer(typed);
+        EXPECT_FALSE(isShown("errorMark")) << typed;
+        EXPECT_THAT(enabledButtons(), ElementsAre("Next")) << typed;
+        EXPECT_THAT(storedAnswers(), ElementsAre(label));
+    }
+    for (const char* wrong : {"0,5", "1,755", "1,2,3"}) {
+        pages.answer(wrong);
+        EXPECT_EQ(textOf("errorMark"), "Not a valid option") << wrong;
+    }
 }
 
 TEST_F(QuestionsTest, DigitsCountOnlyAtTheirFullLengthUnlessThereIsNone) {

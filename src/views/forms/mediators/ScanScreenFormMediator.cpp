@@ -149,13 +149,13 @@ void ScanScreenFormMediator::_onScanner_scanEvent(const QString& code) {
     if (repeated)
         return;
 
-    const Outcome outcome = _store(code);
-    if (outcome == Outcome::Stored) {
-        _dialogs.toast(code + " Scanned");
-        vibrator.vibrate(VibratorUtil::SHORT);
-    } else if (outcome == Outcome::Failed) {
+    // Every new read is signalled, kept or not, but a failed store only by its message, so that the rep looks.
+    if (_store(code) == Outcome::Failed) {
         // The camera's view covers the screen's own message.
         _dialogs.toast(scanError());
+    } else {
+        _dialogs.toast(code + " Scanned");
+        vibrator.vibrate(VibratorUtil::SHORT);
     }
 }
 

@@ -111,6 +111,16 @@ bool SelectedFormModel::saveSelectedForm() {
     return _restored && _store.saveFlags(*_form) && _store.saveCounts(*_form) && transaction.commit();
 }
 
+bool SelectedFormModel::setCount(const FormItemPtr& item, int count) {
+    Transaction transaction(_connection);
+    if (!_restored || !item || !_form->formItems.contains(item))
+        return false;
+
+    transaction.restoreOnRollback(item);
+    item->count = count;
+    return _store.saveCount(*_form, *item) && transaction.commit();
+}
+
 bool SelectedFormModel::completeSelectedForm() {
     Transaction transaction(_connection);
     if (!_form || _form->planogram.lock() != _planogramModel.selectedPlanogram())

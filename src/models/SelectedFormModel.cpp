@@ -111,6 +111,16 @@ bool SelectedFormModel::saveSelectedForm() {
     return _restored && _store.saveFlags(*_form) && _store.saveCounts(*_form) && transaction.commit();
 }
 
+bool SelectedFormModel::setCount(const FormItemPtr& item, int count) {
+    Transaction transaction(_connection);
+    if (!_restored || !item || !_form->formItems.contains(item))
+        return false;
+
+    transaction.restoreOnRollback(item);
+    item->count = count;
+    return _store.saveCount(*_form, *item) && transaction.commit();
+}
+
 bool SelectedFormModel::completeSelectedForm() {
     Transaction transaction(_connection);
     if (!_form || _form->planogram.lock() != _planogramModel.selectedPlanogram())
@@ -163,11 +173,11 @@ bool SelectedFormModel::saveBitmapDataAsImage(const QByteArray& jpeg, const Phot
 }
 
 void SelectedFormModel::_beginPass(bool resume) {
-    const AnswerSetPtr resumed = resume ? _item->answerSets.value(0) : nullptr;
-    if (!resumed)
-        _pass = std::make_shared<AnswerSetVO>(AnswerSetVO{.session = _newSession()});
-    else if (!_pass || _pass->session != resumed->session) // Going back to the first question keeps the changes.
-        _pass = copyOf(*resumed);
+    // First, in the middle of a pass, goes back to its first question with every answer given so far.
+    if (!_pass || currentQuestionIndex() == NO_WALK) {
+        const AnswerSetPtr resumed = resume ? _item->answerSets.value(0) : nullptr;
+        _pass = resumed ? copyOf(*resumed) : std::make_shared<AnswerSetVO>(AnswerSetVO{.session = _newSession()});
+    }
     _pass->answers.resize(questions().size());
     _bus.dispatch(ModelUpdateEvent::SELECTED_FORM_QUESTIONS_STATUS_CHANGE, _form);
 }

@@ -33,6 +33,9 @@ public:
     /// Forgets the selections and what is being sent, and tells nobody.
     void clearData();
 
+    /// Gives an item of the selected form its count, and stores it at once: a count must outlast the app, though
+    /// only Confirm or Skip finishes the form. When it cannot be stored the item keeps the count it had.
+    [[nodiscard]] bool setCount(const FormItemPtr& item, int count);
     /// Stores the form as it stands, with its counts.
     [[nodiscard]] bool saveSelectedForm();
     /// Marks the form complete, and stores it and its planogram.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -45,12 +46,19 @@ PhotoFileName PhotoFileName::parse(const QString& path) {
 }
 
 QString PhotoFileName::firstFreePath(const QDir& folder) const {
-    const QStringList rest = QStringList{numberToText(latitude), numberToText(longitude)} + _marks();
-    for (int number = 0;; ++number) {
-        const QString name = nameOf(QStringList{QString::number(number)} + rest);
-        if (!folder.exists(name))
-            return folder.filePath(name);
+    // Only the number tells apart two photos taken at one place, and it stays in the name that an upload gives.
+    QSet<int> taken;
+    for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const int number = name.section(PHOTO_SPLIT_SEPARATOR, 0, 0).toInt(&isNumber);
+        if (isNumber)
+            taken.insert(number);
     }
+    int number = 0;
+    while (taken.contains(number))
+        ++number;
+    return folder.filePath(
+        nameOf(QStringList{QString::number(number), numberToText(latitude), numberToText(longitude)} + _marks()));
 }
 
 bool PhotoFileName::isUploaded(const QString& path) {

@@ -20,7 +20,8 @@ struct PhotoFileName {
     /// Reads a file's name or path. What a name does not say keeps its default.
     static PhotoFileName parse(const QString& path);
 
-    /// The path in `folder` of this name with the lowest number that no file has yet.
+    /// The path in `folder` of this name with the lowest number that no file there has, whatever its place, marks or
+    /// state.
     QString firstFreePath(const QDir& folder) const;
 
     /// One that the rep took of the work itself: only these count towards a planogram's minimum.

@@ -167,13 +167,14 @@ private:
             return _aboutThePlanogram(fields);
         };
 
-        _expectPairs(photos[0].fields(), pairsWith({}));
-        const QImage turned = QImage::fromData(photos[0].fileBytes, "JPEG");
+        // By their numbers, which follow the order they were taken in: the photo question's first.
+        _expectPairs(photos[0].fields(), pairsWith({{"question_id_no", "210"}}));
+        EXPECT_EQ(QImage::fromData(photos[0].fileBytes, "JPEG").size(), QSize(1024, 768));
+
+        _expectPairs(photos[1].fields(), pairsWith({}));
+        const QImage turned = QImage::fromData(photos[1].fileBytes, "JPEG");
         EXPECT_EQ(turned.size(), QSize(480, 640));
         EXPECT_TRUE(hasColor(turned, {400, 200}, Qt::red));
-
-        _expectPairs(photos[1].fields(), pairsWith({{"question_id_no", "210"}}));
-        EXPECT_EQ(QImage::fromData(photos[1].fileBytes, "JPEG").size(), QSize(1024, 768));
 
         _expectPairs(photos[2].fields(), pairsWith({{"signature", "Y"}}));
         const QImage signature = QImage::fromData(photos[2].fileBytes, "JPEG");

@@ -128,10 +128,10 @@ TEST_F(SelectedPlanogramTest, OnlyPlainPhotosCountTowardsTheMinimum) {
     ASSERT_TRUE(addPhoto({40.5, -75.25}) && addPhoto({.scanForm = true}) && addPhoto({.questionId = 17}));
     EXPECT_FALSE(planogram->imagesComplete);
     ASSERT_TRUE(addPhoto({40.5, -75.25}));
-    EXPECT_THAT(files(), ElementsAre("0_40.5_-75.25.jpg", "0_NaN_NaN_questionId=17.jpg", "0_NaN_NaN_scanForm.jpg",
-                                     "1_40.5_-75.25.jpg"));
+    EXPECT_THAT(files(), ElementsAre("0_40.5_-75.25.jpg", "1_NaN_NaN_scanForm.jpg", "2_NaN_NaN_questionId=17.jpg",
+                                     "3_40.5_-75.25.jpg"));
     const QString last = planograms().lastCreatedImageUrl();
-    EXPECT_EQ(last, documentsPath("dravlin/planograms/" + schedule->path() + "/904/images/1_40.5_-75.25.jpg"));
+    EXPECT_EQ(last, documentsPath("dravlin/planograms/" + schedule->path() + "/904/images/3_40.5_-75.25.jpg"));
     EXPECT_THAT(sql("SELECT imagesComplete FROM planograms"), ElementsAre("1"));
 
     ASSERT_TRUE(planograms().deleteImage(last));
@@ -139,6 +139,31 @@ TEST_F(SelectedPlanogramTest, OnlyPlainPhotosCountTowardsTheMinimum) {
     EXPECT_EQ(planograms().getImages().size(), 3);
     EXPECT_THAT(sql("SELECT imagesComplete FROM planograms"), ElementsAre("0"));
     EXPECT_FALSE(planograms().deleteImage(documentsPath("dravlin/lastVersion.txt")));
+}
+
+TEST_F(SelectedPlanogramTest, AnUploadedPhotoNeverTakesTheNameOfAnother) {
+    // Without a fix every photo stands at the same place, and this portal confirms every photo alike.
+    open("same-receipt");
+    const auto upload = [&](const QString& path) {
+        EventLog sent(bus(), ModelUpdateEvent::SELECTED_PLANOGRAM_UPLOAD_PART_COMPLETE);
+        planograms().uploadImage(path);
+        EXPECT_TRUE(sent.waitFor());
+    };
+    ASSERT_TRUE(addPhoto());
+    upload(planograms().lastCreatedImageUrl());
+    ASSERT_TRUE(addPhoto());
+    upload(planograms().lastCreatedImageUrl());
+    EXPECT_THAT(files(), ElementsAre("0_NaN_NaN_Uploaded_PH-4506.jpg", "1_NaN_NaN_Uploaded_PH-4506.jpg"));
+
+    // Names that an earlier numbering gave twice: the first photo stays as it is, and the second is still uploaded.
+    const QString folder = FormUtil::getPhotoFolder(get<FileUtil>(), planogram) + '/';
+    ASSERT_TRUE(QFile::rename(folder + "1_NaN_NaN_Uploaded_PH-4506.jpg", folder + "0_NaN_NaN.jpg"));
+    ASSERT_TRUE(FileUtil::writeFile(folder + "0_NaN_NaN_Uploaded_PH-4506.jpg", "the first photo"));
+    EventLog notMarked(bus(), ModelUpdateEvent::UPLOAD_MARK_NOT_STORED);
+    upload(planograms().getImages().constFirst());
+    EXPECT_EQ(FileUtil::readFile(folder + "0_NaN_NaN_Uploaded_PH-4506.jpg").value_or(""), "the first photo");
+    EXPECT_TRUE(planograms().isImageUploaded(folder + "0_NaN_NaN.jpg"));
+    EXPECT_EQ(notMarked.events.size(), 1);
 }
 
 TEST_F(SelectedPlanogramTest, AWriteWhoseRowFailsLeavesThePhotosAndTheSignoffAsTheyWere) {

@@ -117,7 +117,7 @@ TEST_F(WholeVisitTest, FromSignInToTheDeletedVisitNothingIsLostOrSentTwice) {
         photos << upload.fileName;
         EXPECT_EQ(upload.fileBytes, PlanogramWork::jpeg());
     }
-    EXPECT_THAT(photos, ElementsAre("0_40.5_-83.25.jpg", "0_NaN_NaN_signature.jpg"));
+    EXPECT_THAT(photos, ElementsAre("0_NaN_NaN_signature.jpg", "1_40.5_-83.25.jpg"));
 
     schedules().closeSchedule();
     EXPECT_FALSE(get<SelectedPlanogramModel>().saveSelectedPlanogram()) << "Nothing brings the visit back";

@@ -1,4 +1,6 @@
+#include "services/local/DatabaseConnection.h"
 #include "shots/ShotTest.h"
+#include "support/DatabaseFault.h"
 #include "support/Pictures.h"
 #include "support/pages/FormPages.h"
 #include "vos/FormVO.h"
@@ -32,6 +34,11 @@ TEST_F(FormShots, Counts) {
     forms.jumpToForm(FormVO::OUT_OF_STOCK_LABEL);
     forms.toggleOutOfStock("Lamb");
     shot("OutOfStock");
+    {
+        const auto fault = DatabaseFault::writesTo(get<DatabaseConnection>(), "formitems");
+        forms.countItem("Dental", 4);
+        shot("OutOfStock-NotStored");
+    }
 
     forms.jumpToForm(FormVO::RETURNS_LABEL);
     shot("CreditsReturns");

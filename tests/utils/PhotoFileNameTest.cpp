@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(PhotoFileName, TakesTheLowestFreeNumber) {
+TEST(PhotoFileName, TakesTheLowestNumberThatNoFileOfTheFolderUses) {
     const QTemporaryDir folder;
     const auto save = [&](const PhotoFileName& name) {
         const QString path = name.firstFreePath(folder.path());
@@ -16,7 +16,12 @@ TEST(PhotoFileName, TakesTheLowestFreeNumber) {
     };
     EXPECT_EQ(save({40.5, -75.25}), "0_40.5_-75.25.jpg");
     EXPECT_EQ(save({40.5, -75.25}), "1_40.5_-75.25.jpg");
-    EXPECT_EQ(save({.questionId = 0}), "0_NaN_NaN_questionId=0.jpg");
+    // Whatever its place, its marks or its state, a file keeps its number to itself.
+    EXPECT_EQ(save({.questionId = 0}), "2_NaN_NaN_questionId=0.jpg");
+    for (const char* taken : {"3_NaN_NaN_Uploaded_A1.jpg", "4_1_1.jpg.discarded", "5_NaN_NaN_signature_Uploaded.jpg"})
+        ASSERT_TRUE(FileUtil::writeFile(folder.filePath(taken), "picture"));
+    EXPECT_EQ(save({}), "6_NaN_NaN.jpg");
+    ASSERT_TRUE(QFile::remove(folder.filePath("0_40.5_-75.25.jpg")));
     EXPECT_EQ(save({1, 2, true, true, true, 17}), "0_1_2_signature_scanForm_confirmForm_questionId=17.jpg");
 }
 

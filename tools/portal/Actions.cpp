@@ -32,6 +32,12 @@ Response confirmation(const Call& call) {
     return Response::text("error=0~confirmation=" + call.office.nextConfirmation());
 }
 
+/// Some portals confirm every photo of a visit with one text.
+Response photoConfirmation(const Call& call) {
+    const QString& same = call.visit->photoConfirmation;
+    return same.isEmpty() ? confirmation(call) : Response::text("error=0~confirmation=" + same);
+}
+
 Response signIn(const Call& call) {
     return Response::text(signInReply(call.office, *call.rep));
 }
@@ -163,7 +169,7 @@ Handler handlerOf(const QString& action) {
         {"setScanData", {Needs::Planogram, done}},
         {"set_i_store_work_order_process_full_complete", {Needs::Planogram, workOrder}},
         {"i_field_store_work_order_payroll_process", {Needs::Visit, payroll}},
-        {"set_photoload", {Needs::Planogram, confirmation}},
+        {"set_photoload", {Needs::Planogram, photoConfirmation}},
         // An error can be reported before anybody has signed in.
         {"set_error", {Needs::Nobody, errorReport}},
     };

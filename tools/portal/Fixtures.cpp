@@ -111,6 +111,7 @@ Visit readVisit(const QJsonValue& entry, const QList<Store>& stores, const QList
                 .team = listOf(entry["team"], readId),
                 .day = entry["day"].toInt()};
     visit.status = entry["status"].toString(visit.status);
+    visit.photoConfirmation = entry["photoConfirmation"].toString();
 
     if (const QJsonValue signoff = entry["signoff"]; signoff.isObject()) {
         visit.signoff = {signoff["name"].toString(), signoff["position"].toString(), "{{today}}",

@@ -94,6 +94,8 @@ struct Visit {
     QList<int> team; ///< Rep control ids, the lead first.
     int day = 0;     ///< Days from today.
     QString status = "Confirmed";
+    /// What every photo of the visit is confirmed with; a new number each time when empty.
+    QString photoConfirmation;
 
     QDate movedTo;
     bool componentsReceived = false;

@@ -82,17 +82,32 @@ bool FormStore::saveCounts(const FormVO& form) {
         return true;
 
     const FormItemsDatabase::Rows stored = _formItems.selectAllByForm(*key, form.type);
-    if (stored.failed)
-        return false;
+    return !stored.failed && _saveCounts(*key, form, form.formItems, stored);
+}
 
+bool FormStore::saveCount(const FormVO& form, const FormItemVO& item) {
+    const auto key = keyOf(form);
+    if (!key)
+        return false;
+    if (form.isAudit())
+        return true;
+
+    QList<FormItemPtr> twins = form.formItems;
+    twins.removeIf([&](const FormItemPtr& each) { return each->itemControlId != item.itemControlId; });
+    const FormItemsDatabase::Rows stored = _formItems.selectAllByItem(*key, form.type, item.itemControlId);
+    return !stored.failed && _saveCounts(*key, form, twins, stored);
+}
+
+bool FormStore::_saveCounts(const PlanogramKey& key, const FormVO& form, const QList<FormItemPtr>& items,
+                            const QList<FormItemTO>& stored) {
     QHash<int, int> timesListed;
-    for (const FormItemPtr& item : form.formItems)
+    for (const FormItemPtr& item : items)
         ++timesListed[item->itemControlId];
 
     auto earlier = rowsByItem(stored);
     QList<FormItemTO> rows;
-    for (const FormItemPtr& item : form.formItems) {
-        FormItemTO row{*key, {}, item->itemControlId, form.type, item->count};
+    for (const FormItemPtr& item : items) {
+        FormItemTO row{key, {}, item->itemControlId, form.type, item->count};
         if (QList<FormItemTO>& own = earlier[item->itemControlId]; !own.isEmpty())
             row.id = own.takeFirst().id;
         // An item without a count needs a row only to take back a stored one, or to hold its place among its twins.

@@ -8,6 +8,7 @@
 class AnswersDatabase;
 class FormItemsDatabase;
 class FormsDatabase;
+struct FormItemTO;
 
 /// Carries the work on a form between its objects and its rows, with a few queries however many items it has.
 /// Each operation says whether it succeeded. Where nothing is stored, the objects stay as they are.
@@ -26,12 +27,17 @@ public:
     // Each may take several statements, which the caller's transaction makes one write.
     [[nodiscard]] bool saveFlags(const FormVO& form);
     [[nodiscard]] bool saveCounts(const FormVO& form);
+    /// The count of one item, and of its twins where the form lists it more than once.
+    [[nodiscard]] bool saveCount(const FormVO& form, const FormItemVO& item);
     [[nodiscard]] bool saveAnswerSet(const FormVO& form, const FormItemVO& item, const AnswerSetVO& set);
 
 private:
     bool _restoreFlags(const PlanogramKey& key, FormVO& form);
     bool _restoreCounts(const PlanogramKey& key, const FormVO& form);
     bool _restoreAudit(const PlanogramKey& key, const FormVO& form);
+    /// Writes the counts of these items of the form over their stored rows.
+    bool _saveCounts(const PlanogramKey& key, const FormVO& form, const QList<FormItemPtr>& items,
+                     const QList<FormItemTO>& stored);
 
     FormsDatabase& _forms;
     FormItemsDatabase& _formItems;

@@ -59,7 +59,7 @@ bool PhotoFolder::markUploaded(const QString& path, const QString& confirmation)
     const QString uploaded = PhotoFileName::uploadedPath(path, confirmation);
     if (uploaded == path)
         return true;
-    QFile::remove(uploaded);
+    // A file that holds the name already is another photo, and stays; the rename then fails.
     if (!QFile::rename(path, uploaded))
         return false;
     _images[place] = uploaded;

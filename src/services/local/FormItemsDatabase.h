@@ -19,4 +19,9 @@ public:
     Rows selectAllByForm(const PlanogramKey& key, const QString& type) {
         return _selectRows("selectAllByForm", BY_PLANOGRAM + " AND type = ?", _keyValues(key) << type);
     }
+    /// The counts of one item of a form, more than one where the form lists it more than once.
+    Rows selectAllByItem(const PlanogramKey& key, const QString& type, int itemControlId) {
+        return _selectRows("selectAllByItem", BY_PLANOGRAM + " AND type = ? AND itemControlId = ?",
+                           _keyValues(key) << type << itemControlId);
+    }
 };

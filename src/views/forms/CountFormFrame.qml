@@ -8,6 +8,7 @@ ItemFormFrame {
     required property CountFormMediator mediator
 
     itemForm: mediator
+    errorText: mediator.errorText
 
     panel: FieldRow {
         objectName: "spinnerContainer"
@@ -29,7 +30,11 @@ ItemFormFrame {
             visible: !root.mediator.hasRange
             text: "This item is out of stock"
             checked: root.mediator.ticked
-            onToggled: root.mediator.tick(checked)
+            onToggled: {
+                root.mediator.tick(checked);
+                // A tick that could not be stored is taken back.
+                checked = Qt.binding(() => root.mediator.ticked);
+            }
         }
     }
 

@@ -52,6 +52,35 @@ TEST_F(AuditFormsTest, AnMupcAuditNeedsOneItemAndAddsASetWithEachFinishedPass) {
     EXPECT_THAT(get<ApplicationStateModel>().viewStack(), ElementsAre("Planogram"));
 }
 
+TEST_F(AuditFormsTest, FirstGoesBackToTheFirstQuestionOfThePassAndKeepsItsAnswers) {
+    // Neither pass has a stored set to start again from: an MUPC pass never has, nor has a UPC item's first.
+    const struct {
+        QString type, item;
+        QStringList answers;
+    } cases[] = {
+        {FormVO::MUPC_LABEL, "Biscuits", {"Endcap", "3"}},
+        {FormVO::UPC_LABEL, "Chicken", {"Yes", "18.99"}},
+    };
+    for (const auto& audit : cases) {
+        SCOPED_TRACE(audit.type.toStdString());
+        launchOn(audit.type);
+        tapText(audit.item);
+        const QString firstQuestion = textOf("headerLabel");
+        PlanogramPages(*this).answerAll({audit.answers[0]});
+        PlanogramPages(*this).answer(audit.answers[1]);
+        tap("firstButton");
+
+        EXPECT_EQ(textOf("headerLabel"), firstQuestion);
+        EXPECT_FALSE(isEnabled("backButton"));
+        EXPECT_TRUE(isEnabled("nextButton"));
+        tap("nextButton");
+        EXPECT_TRUE(showsText(audit.answers[1]));
+        tap("endButton");
+        EXPECT_EQ(sql("SELECT label FROM answers WHERE formType = '" + audit.type + "' ORDER BY id"), audit.answers);
+        EXPECT_EQ(marks().first(), "accept");
+    }
+}
+
 TEST_F(AuditFormsTest, APassThatCannotBeStoredStaysOpenAndMarksNothing) {
     launchOn(FormVO::MUPC_LABEL);
     {

@@ -49,7 +49,7 @@ TEST_F(CountFormsTest, EachFormShowsItsCountsAndOffersAcceptInItsOwnWay) {
     }
 }
 
-TEST_F(CountFormsTest, NextWrapsAndCountsOutlastTheScreenUnstored) {
+TEST_F(CountFormsTest, NextWrapsAndCountsOutlastTheScreen) {
     launchOn(FormVO::RETURNS_LABEL);
     tap("nextButton");
     forms.pickCount(3);
@@ -75,7 +75,52 @@ TEST_F(CountFormsTest, NextWrapsAndCountsOutlastTheScreenUnstored) {
     EXPECT_EQ(title(), "Planogram");
     forms.jumpToForm(FormVO::RETURNS_LABEL);
     EXPECT_THAT(messages(), ElementsAre("Dog Treats\nCount: 3", "Dog Treats", "Cat Food\nCount: 12"));
-    EXPECT_THAT(sql("SELECT count FROM formitems"), testing::IsEmpty());
+    EXPECT_THAT(sql("SELECT count FROM formitems"), ElementsAre("3", "12"));
+}
+
+TEST_F(CountFormsTest, EachCountIsStoredAsItIsGivenAndOutlastsTheApp) {
+    launchOn(FormVO::ORDERS_LABEL);
+    forms.countItem("Chicken", 5);
+    forms.countItem("Biscuits", 0);
+    forms.jumpToForm(FormVO::INVENTORY_LABEL);
+    forms.countItem("Chicken", 3);
+    forms.countItem("Lamb", 0); // An inventory's zero is no count.
+    forms.jumpToForm(FormVO::OUT_OF_STOCK_LABEL);
+    forms.toggleOutOfStock("Chicken");
+    forms.toggleOutOfStock("Lamb");
+    forms.toggleOutOfStock("Lamb"); // A cleared count clears its row.
+    tap("homeButton");
+    EXPECT_THAT(sql("SELECT type || ' ' || itemControlId || ' ' || count FROM formitems ORDER BY id"),
+                ElementsAre("Orders 30101 5", "Orders 30103 0", "Inventory 30101 3", "Out Of Stock 30101 0",
+                            "Out Of Stock 30102 -1"));
+
+    forms.launchOnPlanogram();
+    forms.jumpToForm(FormVO::ORDERS_LABEL);
+    EXPECT_THAT(messages().first(3), ElementsAre("Count: 5", "No Count Provided", "Count: 0"));
+    forms.jumpToForm(FormVO::INVENTORY_LABEL);
+    EXPECT_THAT(messages().first(2), ElementsAre("Dry Dog Food\nCount: 3", "Dry Dog Food\nCount: 0"));
+    forms.jumpToForm(FormVO::OUT_OF_STOCK_LABEL);
+    EXPECT_THAT(messages().first(2), ElementsAre("Count: 0", "No Count Provided"));
+    EXPECT_TRUE(isEnabled("acceptButton"));
+    // Counting is not finishing: only a form that is confirmed or skipped is sent.
+    EXPECT_EQ(FormUtil::getNextReadyToLoad(forms.formOf(FormVO::ORDERS_LABEL)->planogram.lock()), nullptr);
+}
+
+TEST_F(CountFormsTest, ACountThatCannotBeStoredIsNotShownAsGiven) {
+    launchOn(FormVO::OUT_OF_STOCK_LABEL);
+    {
+        const auto fault = failWritesTo("formitems");
+        forms.countItem("Dental", 4);
+        EXPECT_EQ(textOf("errorLabel"), "The count could not be stored on this device. Please try again.");
+        EXPECT_EQ(messages()[3], "No Count Provided");
+        EXPECT_EQ(textOf("calloutButton"), "");
+        forms.toggleOutOfStock("Chicken");
+        EXPECT_FALSE(item("outOfStockCheckbox")->property("checked").toBool());
+        EXPECT_FALSE(isEnabled("acceptButton"));
+    }
+    forms.toggleOutOfStock("Chicken");
+    EXPECT_FALSE(isShown("errorLabel"));
+    EXPECT_THAT(sql("SELECT itemControlId || ' ' || count FROM formitems"), ElementsAre("30101 0"));
 }
 
 TEST_F(CountFormsTest, AnOutOfStockItemWithoutARangeIsTicked) {

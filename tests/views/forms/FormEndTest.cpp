@@ -58,7 +58,7 @@ TEST_F(FormEndTest, SkippingStoresTheLastReasonPickedAndDropsTheCounts) {
     EXPECT_THAT(get<ApplicationStateModel>().viewStack(), ElementsAre("Planogram"));
     EXPECT_THAT(sql("SELECT skipData FROM forms WHERE complete"), ElementsAre("13"));
     EXPECT_EQ(forms.formOf(FormVO::INVENTORY_LABEL)->formItems[1]->count, 0);
-    EXPECT_THAT(sql("SELECT count FROM formitems"), IsEmpty());
+    EXPECT_THAT(sql("SELECT count FROM formitems"), ElementsAre("0"));
 }
 
 TEST_F(FormEndTest, AFormThatCannotBeStoredKeepsItsCountsAndCompletesNothing) {

@@ -117,7 +117,7 @@ TEST_F(PlanogramScreensTest, PhotosAreSavedAndDeletedWithTheVisitsSummary) {
     interrupt();
     tap("saveButton");
 
-    ASSERT_THAT(photoNames(), ElementsAre("0_40.5_-75.25.jpg", "0_41_-75.jpg"));
+    ASSERT_THAT(photoNames(), ElementsAre("0_40.5_-75.25.jpg", "1_41_-75.jpg"));
     const QImage saved(planograms().plainImages().last());
     EXPECT_EQ(saved.size(), QSize(768, 1024));
     EXPECT_TRUE(hasColor(saved, {50, 950}, Qt::red));

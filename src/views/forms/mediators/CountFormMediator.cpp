@@ -1,5 +1,6 @@
 #include "views/forms/mediators/CountFormMediator.h"
 
+#include "models/SelectedFormModel.h"
 #include "vos/FormItemVO.h"
 #include "vos/FormVO.h"
 
@@ -92,18 +93,21 @@ void CountFormMediator::_onSpinnerList_clickHandler(int count) {
     if (!item || (count == item->count && count != item->orderRange.value_or(IntRange()).min))
         return;
 
-    _setCount(count);
+    if (!_setCount(count))
+        choose(rows->selectedIndex()); // The picker shows the count that the item kept.
     emit countTaken();
 }
 
-void CountFormMediator::_setCount(int count) {
+bool CountFormMediator::_setCount(int count) {
     const FormItemPtr item = _selectedItem();
     if (!item)
-        return;
+        return false;
 
-    _countedItems -= int(isCounted(*item));
-    item->count = count;
-    _countedItems += int(isCounted(*item));
+    const bool counted = isCounted(*item);
+    const bool stored = formModel.setCount(item, count);
+    _errorText = stored ? "" : "The count could not be stored on this device. Please try again.";
+    _countedItems += int(isCounted(*item)) - int(counted);
     rows->refresh(rows->selectedIndex());
     emit changed();
+    return stored;
 }

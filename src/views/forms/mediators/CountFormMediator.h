@@ -3,7 +3,8 @@
 #include "views/components/ChoiceModel.h"
 #include "views/forms/mediators/ItemFormMediator.h"
 
-/// A form that takes a number for each item. The counts live on the items until the form is confirmed or skipped.
+/// A form that takes a number for each item. Each count is stored as it is given; the form is finished only when it is
+/// confirmed or skipped.
 class CountFormMediator : public ItemFormMediator {
     Q_OBJECT
     QML_ELEMENT
@@ -13,6 +14,8 @@ class CountFormMediator : public ItemFormMediator {
     Q_PROPERTY(bool hasRange READ hasRange NOTIFY changed)
     Q_PROPERTY(bool ticked READ ticked NOTIFY changed)
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
+    /// Why the last count given was not taken.
+    Q_PROPERTY(QString errorText MEMBER _errorText NOTIFY changed)
 public:
     explicit CountFormMediator(FormContext& context);
 
@@ -43,8 +46,9 @@ private:
     bool _isBlank(const FormItemVO& item) const;
     FormItemPtr _selectedItem() const { return items().value(rows->selectedIndex()); }
     void _onSpinnerList_clickHandler(int count);
-    void _setCount(int count);
+    bool _setCount(int count);
 
     ChoiceModel* _counts = new ChoiceModel(this);
     qsizetype _countedItems = 0;
+    QString _errorText;
 };

@@ -12,6 +12,8 @@ struct Properties {
     static constexpr QLatin1StringView SUMMARY_VIEW_STATE{"summaryViewState"};
     /// When the data was last cleared, in milliseconds since the epoch.
     static constexpr QLatin1StringView LAST_DATE_CLEARED{"lastDataCleared"};
+    /// When the extension that the rep was granted ends, in milliseconds since the epoch. None while none runs.
+    static constexpr QLatin1StringView CLEAR_EXTENSION_ENDS{"clearExtensionEnds"};
 
     /// Below it, each visit's workorder confirmation number, under the visit's five ids.
     static constexpr QLatin1StringView WORKORDER_CONFIRMATIONS{"workorderConfirmation"};

@@ -6,6 +6,7 @@
 #include "models/SelectedPlanogramModel.h"
 #include "models/SelectedScheduleModel.h"
 #include "platform/DeviceInfo.h"
+#include "platform/Dialogs.h"
 #include "platform/LifeCycle.h"
 #include "platform/LinkOpener.h"
 #include "platform/ShareService.h"

@@ -53,7 +53,8 @@ void StartupCommand::_awaitAuthorizationStatus() const {
 void StartupCommand::_isReady() const {
     const std::optional<UserVO> storedUser = _setupDatabaseAndGetUser();
     if (const std::optional<int> extensionLeft = stateModel.resumeClearTimes())
-        timerModel.registerTimer(ApplicationStateModel::WAIT_CLEAR_TIME, ApplicationStateModel::WAIT_CLEAR_TIME_INTERVAL,
+        timerModel.registerTimer(ApplicationStateModel::WAIT_CLEAR_TIME,
+                                 ApplicationStateModel::WAIT_CLEAR_TIME_INTERVAL,
                                  ApplicationStateModel::WAIT_CLEAR_TIME_INTERVAL - *extensionLeft);
     timerModel.registerTimer(ApplicationStateModel::CURRENT_TIME, ApplicationStateModel::CURRENT_TIME_INTERVAL);
     TrackingEvent::step("applicationStartup").raise(bus);

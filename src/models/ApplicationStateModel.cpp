@@ -48,7 +48,8 @@ void ApplicationStateModel::resetClearTimes() {
 std::optional<int> ApplicationStateModel::resumeClearTimes() {
     const qint64 ends = _properties.read(Properties::CLEAR_EXTENSION_ENDS).toLongLong();
     // Rounded up, so that the clear never comes early; and no longer than granted, should the clock have gone back.
-    const qint64 left = std::min<qint64>((ends - _clock.now().toMSecsSinceEpoch() + 999) / 1000, WAIT_CLEAR_TIME_INTERVAL);
+    const qint64 left =
+        std::min<qint64>((ends - _clock.now().toMSecsSinceEpoch() + 999) / 1000, WAIT_CLEAR_TIME_INTERVAL);
     if (ends == 0 || left <= 0) {
         resetClearTimes();
         return std::nullopt;

@@ -268,8 +268,7 @@ TEST_F(SelectedScheduleModelTest, APayrollConfirmedAgainAfterItWasSentGoesOutAga
     awaitReplies();
     const QList<portal::Request> sent = portal.accepted(payroll);
     ASSERT_EQ(sent.size(), 2);
-    EXPECT_EQ(sent.last().value("actual_minutes1") + ' ' + sent.last().value("payroll_entry_comment"),
-              "45 Corrected");
+    EXPECT_EQ(sent.last().value("actual_minutes1") + ' ' + sent.last().value("payroll_entry_comment"), "45 Corrected");
     EXPECT_TRUE(rowOf(visit).payrollSubmitted);
 }
 

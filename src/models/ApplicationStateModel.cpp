@@ -40,9 +40,9 @@ QString ApplicationStateModel::currentView() const {
 
 void ApplicationStateModel::resetClearTimes() {
     _setNextClearTime();
-    requestExtension = false;
     // Failing this, an extension that has run its course is merely not resumed, as it is past.
-    std::ignore = _properties.destroy(Properties::CLEAR_EXTENSION_ENDS);
+    if (std::exchange(requestExtension, false))
+        std::ignore = _properties.destroy(Properties::CLEAR_EXTENSION_ENDS);
 }
 
 std::optional<int> ApplicationStateModel::resumeClearTimes() {
@@ -50,12 +50,12 @@ std::optional<int> ApplicationStateModel::resumeClearTimes() {
     // Rounded up, so that the clear never comes early; and no longer than granted, should the clock have gone back.
     const qint64 left =
         std::min<qint64>((ends - _clock.now().toMSecsSinceEpoch() + 999) / 1000, WAIT_CLEAR_TIME_INTERVAL);
-    if (ends == 0 || left <= 0) {
+    _setNextClearTime();
+    requestExtension = ends != 0;
+    if (left <= 0) {
         resetClearTimes();
         return std::nullopt;
     }
-    _setNextClearTime();
-    requestExtension = true;
     return int(left);
 }
 

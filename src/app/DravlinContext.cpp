@@ -32,6 +32,7 @@ void DravlinContext::startup() {
 
 void DravlinContext::_commandMaps() {
     commandMap.map<StartupCommand>(ContextEvent::STARTUP_COMPLETE);
+    commandMap.map<RequestPermissionsCommand>(SetDataEvent::REQUEST_PERMISSIONS);
 }
 
 void DravlinContext::_errorFeature() {

@@ -45,6 +45,7 @@ void ClearDataCommand::execute() const {
     const auto planograms = tables.planograms.destroyAll();
     cleared &= planograms >= 0;
     cleared &= destroyAll(tables.teamMembers, tables.schedules, errors, tables.scans);
+    cleared &= properties.destroyAllUnder(Properties::WORKORDER_CONFIRMATIONS) >= 0;
 
     cleared &= deleteFolder(files, ServiceConfigUtil::TRAINING_DOCS_LOCAL_FOLDER);
     cleared &= deleteFolder(files, ServiceConfigUtil::DOCS_LOCAL_FOLDER);
@@ -85,7 +86,7 @@ void DeleteRecordsByScheduleCommand::execute(const SchedulePtr& schedule) const 
     Transaction transaction(database);
     if (!destroyAllBySchedule(*schedule, tables.answers, tables.formItems, tables.forms, tables.scans,
                               tables.teamMembers, tables.schedules, tables.planograms) ||
-        !transaction.commit()) {
+        properties.destroyAllUnder(Properties::workorderConfirmation(*schedule)) < 0 || !transaction.commit()) {
         bus.dispatch(ClearEvent::FAILED);
         return;
     }

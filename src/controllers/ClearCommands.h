@@ -71,6 +71,7 @@ struct DeleteRecordsByScheduleCommand {
     const FileUtil& files;
     DatabaseConnection& database;
     const VisitTables& tables;
+    PropertiesDatabase& properties;
     ScheduleStore& store;
     SchedulesModel& schedulesModel;
 

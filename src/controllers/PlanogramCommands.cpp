@@ -5,6 +5,7 @@
 #include "models/SelectedFormModel.h"
 #include "models/SelectedPlanogramModel.h"
 #include "models/UserModel.h"
+#include "models/schedules/ScheduleStore.h"
 #include "services/remote/DravlinService.h"
 #include "vos/FormVO.h"
 #include "vos/PlanogramVO.h"
@@ -52,7 +53,9 @@ void SubmitQuestionsCompleteCommand::execute(const ServiceResponseEvent::Text& r
         planogramModel.submitQuestionsFailed(result.errorText());
         return;
     }
-    result.extra.schedule->workorderConfirmation = result.data.value_or(QString());
+    // Kept before the questions count as sent: the app may end before the upload does, and the rep needs the number.
+    // Should it not be stored, it still shows in this run.
+    std::ignore = store.keepConfirmation(result.extra.schedule, result.data.value_or(QString()));
     planogramModel.submitQuestionsComplete(result.extra.planogram);
 }
 

@@ -5,6 +5,7 @@
 class ApplicationStateModel;
 class DravlinService;
 class EventBus;
+class ScheduleStore;
 class SelectedFormModel;
 class SelectedPlanogramModel;
 class UserModel;
@@ -36,6 +37,7 @@ struct SubmitQuestionsCommand {
 
 struct SubmitQuestionsCompleteCommand {
     EventBus& bus;
+    ScheduleStore& store;
     SelectedPlanogramModel& planogramModel;
     void execute(const ServiceResponseEvent::Text& result) const;
 };

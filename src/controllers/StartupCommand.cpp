@@ -4,17 +4,13 @@
 #include "utils/ServiceConfigUtil.h"
 #include "vos/ViewTitles.h"
 
-namespace {
-
-const QStringList ANDROID_PERMISSIONS{
+const QStringList StartupCommand::ANDROID_PERMISSIONS{
     "android.permission.CAMERA",
     "android.permission.READ_EXTERNAL_STORAGE",
     "android.permission.WRITE_EXTERNAL_STORAGE",
     "android.permission.ACCESS_FINE_LOCATION",
     "android.permission.ACCESS_COARSE_LOCATION",
 };
-
-} // namespace
 
 void StartupCommand::execute() const {
     if (device.isAndroidLike() && permissions.isSupported())
@@ -31,25 +27,35 @@ void StartupCommand::_checkAuthorizationStatus() const {
         break;
     case NotDetermined:
     case ShouldExplain:
-        // This command is dropped when the dispatch ends, so a copy of it waits for the answer.
-        QObject::connect(
-            &permissions, &Permissions::statusChanged, &timerModel,
-            [command = *this] { command._checkAuthorizationStatus(); }, Qt::SingleShotConnection);
+        _awaitAuthorizationStatus();
         permissions.requestAccess(ANDROID_PERMISSIONS);
         break;
     case Denied:
     case Restricted:
     case Unknown:
-        dialogs.toast("You have disabled permissions necessary to run this application. "
-                      "Please allow the requested permissions to continue.",
-                      std::chrono::milliseconds(5000));
+        // The screen says this itself, and lets the rep ask again; the start-up goes on from here with the answer. Only
+        // a refusal that leaves the screen as it was needs telling.
+        if (stateModel.currentView() == ViewTitles::PERMISSIONS_VIEW)
+            dialogs.toast(PERMISSIONS_REFUSED, std::chrono::milliseconds(5000));
+        _awaitAuthorizationStatus();
+        stateModel.moveToView(ViewTitles::PERMISSIONS_VIEW);
         break;
     }
 }
 
+void StartupCommand::_awaitAuthorizationStatus() const {
+    // This command is dropped when the dispatch ends, so a copy of it waits for the answer.
+    QObject::connect(
+        &permissions, &Permissions::statusChanged, &timerModel,
+        [command = *this] { command._checkAuthorizationStatus(); }, Qt::SingleShotConnection);
+}
+
 void StartupCommand::_isReady() const {
     const std::optional<UserVO> storedUser = _setupDatabaseAndGetUser();
-    stateModel.resetClearTimes();
+    if (const std::optional<int> extensionLeft = stateModel.resumeClearTimes())
+        timerModel.registerTimer(ApplicationStateModel::WAIT_CLEAR_TIME,
+                                 ApplicationStateModel::WAIT_CLEAR_TIME_INTERVAL,
+                                 ApplicationStateModel::WAIT_CLEAR_TIME_INTERVAL - *extensionLeft);
     timerModel.registerTimer(ApplicationStateModel::CURRENT_TIME, ApplicationStateModel::CURRENT_TIME_INTERVAL);
     TrackingEvent::step("applicationStartup").raise(bus);
 
@@ -62,8 +68,13 @@ void StartupCommand::_isReady() const {
 
 void StartupCommand::_openFirstScreen() const {
     stateModel.startPollingForLocation();
-    stateModel.moveToView(stateModel.getGeolocationAvailable() ? ViewTitles::LOGIN_VIEW
-                                                               : ViewTitles::TURN_ON_GEOLOCATION);
+    const QString first =
+        stateModel.getGeolocationAvailable() ? ViewTitles::LOGIN_VIEW : ViewTitles::TURN_ON_GEOLOCATION;
+    // Once the permissions have come, nothing is to lead back to the screen that asked for them.
+    if (stateModel.currentView() == ViewTitles::PERMISSIONS_VIEW)
+        stateModel.popAll(first);
+    else
+        stateModel.moveToView(first);
 }
 
 std::optional<UserVO> StartupCommand::_setupDatabaseAndGetUser() const {

@@ -10,6 +10,11 @@
 
 /// Brings the app from its wiring to its first screen, once the device has granted what it needs.
 struct StartupCommand {
+    static const QStringList ANDROID_PERMISSIONS;
+    static constexpr QLatin1StringView PERMISSIONS_REFUSED{
+        "You have disabled permissions necessary to run this application. "
+        "Please allow the requested permissions to continue."};
+
     EventBus& bus;
     const DeviceInfo& device;
     Permissions& permissions;
@@ -25,8 +30,17 @@ struct StartupCommand {
 
 private:
     void _checkAuthorizationStatus() const;
+    /// Goes on with the next answer of the device, whoever asked for it.
+    void _awaitAuthorizationStatus() const;
     void _isReady() const;
     void _openFirstScreen() const;
     /// Returns the user row as it was before a new version replaced the database.
     std::optional<UserVO> _setupDatabaseAndGetUser() const;
+};
+
+/// Asks the rep again for the permissions, at the rep's word. A start-up that waits for them hears the answer.
+struct RequestPermissionsCommand {
+    Permissions& permissions;
+
+    void execute() const { permissions.requestAccess(StartupCommand::ANDROID_PERMISSIONS); }
 };

@@ -18,6 +18,10 @@ void LoginCompleteCommand::execute(const ServiceResult<UserPtr>& result) const {
 }
 
 bool LoginCompleteCommand::_isClearDue() const {
+    // The rep was given time to finish, and the clear comes when it is up.
+    if (stateModel.requestExtension)
+        return false;
+
     const Read<QVariant> lastCleared = properties.read(Properties::LAST_DATE_CLEARED);
     // A read that failed is no reason to throw the rep's work away.
     if (lastCleared.failed)

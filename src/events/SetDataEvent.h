@@ -18,6 +18,8 @@ struct SetDataEvent {
     static constexpr EventType<> STOP_POLLING_FOR_ONLINE_STATUS{"stopPollingForOnlineStatus"};
     static constexpr EventType<> START_POLLING_FOR_LOCATION{"startPollingForLocation"};
     static constexpr EventType<> STOP_POLLING_FOR_LOCATION{"stopPollingForLocation"};
+    /// The device is to ask the rep again for the permissions that the start-up needs.
+    static constexpr EventType<> REQUEST_PERMISSIONS{"requestPermissions"};
 
     static constexpr EventType<UserPtr> LOGIN_USER{"loginUser"};
     static constexpr EventType<> UPDATE_MOBILE_TERMS_OF_SERVICE{"updateMobileTermsOfService"};

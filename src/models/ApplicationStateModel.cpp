@@ -3,15 +3,19 @@
 #include "events/ModelUpdateEvent.h"
 #include "events/MoveToViewEvent.h"
 #include "events/SetDataEvent.h"
+#include "services/local/PropertiesDatabase.h"
+#include "vos/Properties.h"
 #include "vos/ViewTitles.h"
 
 ApplicationStateModel::ApplicationStateModel(EventBus& bus, const Clock& clock,
-                                             const GeolocationService& geolocationService, const AppSettings& settings)
+                                             const GeolocationService& geolocationService,
+                                             PropertiesDatabase& properties, const AppSettings& settings)
     : APP_VERSION(settings.version),
       APP_NAME(settings.name),
       _bus(bus),
       _clock(clock),
-      _geolocationService(geolocationService) {}
+      _geolocationService(geolocationService),
+      _properties(properties) {}
 
 void ApplicationStateModel::moveToView(const QString& title, const ViewData& data, const ViewData& relatedObject) {
     if (currentView() == title || currentView() == ViewTitles::TURN_ON_GEOLOCATION)
@@ -35,10 +39,37 @@ QString ApplicationStateModel::currentView() const {
 }
 
 void ApplicationStateModel::resetClearTimes() {
+    _setNextClearTime();
+    // Failing this, an extension that has run its course is merely not resumed, as it is past.
+    if (std::exchange(requestExtension, false))
+        std::ignore = _properties.destroy(Properties::CLEAR_EXTENSION_ENDS);
+}
+
+std::optional<int> ApplicationStateModel::resumeClearTimes() {
+    const qint64 ends = _properties.read(Properties::CLEAR_EXTENSION_ENDS).toLongLong();
+    // Rounded up, so that the clear never comes early; and no longer than granted, should the clock have gone back.
+    const qint64 left =
+        std::min<qint64>((ends - _clock.now().toMSecsSinceEpoch() + 999) / 1000, WAIT_CLEAR_TIME_INTERVAL);
+    _setNextClearTime();
+    requestExtension = ends != 0;
+    if (left <= 0) {
+        resetClearTimes();
+        return std::nullopt;
+    }
+    return int(left);
+}
+
+void ApplicationStateModel::grantExtension() {
+    requestExtension = true;
+    // Should this not be stored, the extension holds only while the app runs.
+    std::ignore = _properties.write(Properties::CLEAR_EXTENSION_ENDS,
+                                    _clock.now().addSecs(WAIT_CLEAR_TIME_INTERVAL).toMSecsSinceEpoch());
+}
+
+void ApplicationStateModel::_setNextClearTime() {
     const QDateTime now = _clock.now();
     const QTime time(CLEAR_HOUR, 0);
     _clearTime = QDateTime(now.date().addDays(now.time() > time ? 1 : 0), time);
-    requestExtension = false;
 }
 
 void ApplicationStateModel::startPollingForLocation() {

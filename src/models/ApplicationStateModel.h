@@ -6,6 +6,8 @@
 #include "utils/AppSettings.h"
 #include "vos/ViewData.h"
 
+class PropertiesDatabase;
+
 /// The state that belongs to no visit: which screens are open, where the device is, and when the data is cleared.
 class ApplicationStateModel {
 public:
@@ -21,7 +23,7 @@ public:
     static constexpr int CLEAR_HOUR = 4;
 
     ApplicationStateModel(EventBus& bus, const Clock& clock, const GeolocationService& geolocationService,
-                          const AppSettings& settings);
+                          PropertiesDatabase& properties, const AppSettings& settings);
 
     const QString APP_VERSION;
     const QString APP_NAME;
@@ -38,6 +40,11 @@ public:
 
     /// Sets the next moment at which the data is cleared, and ends any extension.
     void resetClearTimes();
+    /// For the start-up: as `resetClearTimes`, except that an extension granted before the app last ended holds on.
+    /// The whole seconds that are left of it, if one does.
+    std::optional<int> resumeClearTimes();
+    /// Holds the clear back for `WAIT_CLEAR_TIME_INTERVAL`, also should the app end in between.
+    void grantExtension();
     QDateTime clearTime() const { return _clearTime; }
     bool requestExtension = false;
 
@@ -58,9 +65,12 @@ public:
     bool online() const { return _online; }
 
 private:
+    void _setNextClearTime();
+
     EventBus& _bus;
     const Clock& _clock;
     const GeolocationService& _geolocationService;
+    PropertiesDatabase& _properties;
     std::optional<QStringList> _viewStack;
     QDateTime _clearTime;
     double _latitude = NOT_A_NUMBER;

@@ -87,6 +87,8 @@ bool SelectedScheduleModel::confirmPayroll(const QString& comments) {
         schedule.payrollComments = comments;
         schedule.payrollComplete = true;
         schedule.payrollSkipped = false;
+        // A payroll confirmed anew has not been sent, whatever went before it.
+        schedule.payrollSubmitted = false;
         schedule.readyForUpload = true;
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vos/Keys.h"
+
 #include <QString>
 
 /// The keys of the properties table.
@@ -10,4 +12,18 @@ struct Properties {
     static constexpr QLatin1StringView SUMMARY_VIEW_STATE{"summaryViewState"};
     /// When the data was last cleared, in milliseconds since the epoch.
     static constexpr QLatin1StringView LAST_DATE_CLEARED{"lastDataCleared"};
+    /// When the extension that the rep was granted ends, in milliseconds since the epoch. None while none runs.
+    static constexpr QLatin1StringView CLEAR_EXTENSION_ENDS{"clearExtensionEnds"};
+
+    /// Below it, each visit's workorder confirmation number, under the visit's five ids.
+    static constexpr QLatin1StringView WORKORDER_CONFIRMATIONS{"workorderConfirmation"};
+    static QString workorderConfirmation(const ScheduleKey& key) {
+        return QString("%1/%2/%3/%4/%5/%6")
+            .arg(WORKORDER_CONFIRMATIONS)
+            .arg(key.retailerId)
+            .arg(key.divisionId)
+            .arg(key.storeId)
+            .arg(key.projectId)
+            .arg(key.orderControlId);
+    }
 };

@@ -57,6 +57,8 @@ struct ViewTitles {
     static constexpr QLatin1StringView UPC_PART_2_VIEW{"Upc Part 2"};
     static constexpr QLatin1StringView ERROR_VIEW{"Error"};
     static constexpr QLatin1StringView TURN_ON_GEOLOCATION{"Turn On Geolocation"};
+    /// The start-up waits here while the device refuses the app what it needs.
+    static constexpr QLatin1StringView PERMISSIONS_VIEW{"Permissions"};
     static constexpr QLatin1StringView ENTER_TEXT_VIEW{"Enter Text"};
     static constexpr QLatin1StringView ENTER_SIGNATURE_VIEW{"Enter Signature"};
     static constexpr QLatin1StringView CONFIRM_CLEAR_DATA_VIEW{"Confirm Clear Data"};

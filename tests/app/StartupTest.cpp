@@ -28,8 +28,8 @@ TEST_F(StartupTest, WaitsForThePermissionsAndStopsWhenTheyAreRefused) {
     startApp();
     const QSignalSpy toasts(&get<Dialogs>(), &Dialogs::toastRequested);
     device.permissions.answer(Permissions::Status::Denied);
-    EXPECT_EQ(toasts.size(), 1);
-    EXPECT_EQ(state().currentView(), "None");
+    EXPECT_EQ(toasts.size(), 0);
+    EXPECT_EQ(state().currentView(), "Permissions");
 
     device.info.osName = "iOS 17";
     startApp();

@@ -242,8 +242,11 @@ TEST_F(VisitJourneyTest, ASkippedPayrollWaitsForTheSignoffAndABrokenUploadGoesOn
 
     restart();
     schedules.tapUpload(listedVisit("quick"));
+    // The number that the questions brought before the restart is still there.
     EXPECT_EQ(signoff.finishUpload(),
-              "Your upload is complete. Check your portal to make sure your data is uploaded correctly.");
+              "Your workorder confirmation number is: " + QString::fromUtf8(portal.accepted(QUESTIONS).last().reply) +
+                  ". Keep this number with you to check and make sure your data is uploaded "
+                  "correctly to your portal.");
     EXPECT_EQ(acceptedOnce(QUESTIONS)["store_signoff_name"], "Glenn Okafor");
     EXPECT_EQ(acceptedOnce(PHOTO)["signature"], "Y");
     EXPECT_EQ(acceptedOnce(PAYROLL)["skip_payroll"], "true");

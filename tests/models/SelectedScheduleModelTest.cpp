@@ -251,6 +251,27 @@ TEST_F(SelectedScheduleModelTest, APayrollIsSentOnce) {
     EXPECT_EQ(portal.requests("i_field_store_work_order_payroll_process").size(), 1);
 }
 
+TEST_F(SelectedScheduleModelTest, APayrollConfirmedAgainAfterItWasSentGoesOutAgain) {
+    const QString payroll = "i_field_store_work_order_payroll_process";
+    const SchedulePtr visit = selectVisit("steps");
+    visit->details->teamMembers.first()->timeWorked = 30;
+    ASSERT_TRUE(model().confirmPayroll({}));
+    model().submitPayroll();
+    awaitReplies();
+    ASSERT_TRUE(rowOf(visit).payrollSubmitted);
+
+    visit->details->teamMembers.first()->timeWorked = 45;
+    ASSERT_TRUE(model().confirmPayroll("Corrected"));
+    EXPECT_FALSE(visit->payrollSubmitted || rowOf(visit).payrollSubmitted);
+
+    model().submitPayroll();
+    awaitReplies();
+    const QList<portal::Request> sent = portal.accepted(payroll);
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent.last().value("actual_minutes1") + ' ' + sent.last().value("payroll_entry_comment"), "45 Corrected");
+    EXPECT_TRUE(rowOf(visit).payrollSubmitted);
+}
+
 TEST_F(SelectedScheduleModelTest, ARescheduleHasAVerdictOfItsOwnAndReloadsTheVisit) {
     EventLog accepted(bus(), Update::SELECTED_SCHEDULE_SET_RESCHEDULE_COMPLETE);
     EventLog refused(bus(), Update::SELECTED_SCHEDULE_SET_RESCHEDULE_FAILED);

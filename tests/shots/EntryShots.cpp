@@ -100,3 +100,21 @@ TEST_F(EntryShots, ErrorAndBackupLog) {
     EntryPages(*this).openFromMenu("Backup Log");
     shot("LogsList");
 }
+
+TEST_F(EntryShots, PermissionsRefusedAndTermsNotRecorded) {
+    device.permissions.current = Permissions::Status::Denied;
+    launch();
+    waitForView("PermissionsView");
+    shot("Permissions");
+
+    tap("allowButton");
+    device.permissions.answer(Permissions::Status::Authorised);
+    waitForView("LoginView");
+    const portal::Rep rep = portal.demoRep();
+    portal.reply(ServiceConfigUtil::ACTION_UPDATE_MOBILE_TERMS_AND_CONDITIONS, "7");
+    EntryPages(*this).submitLogin(rep.email, rep.password);
+    pageText(item("viewport"));
+    tap("acceptButton");
+    waitForView("MainMenuView");
+    shot("MainMenu-TermsNotRecorded");
+}

@@ -5,6 +5,7 @@
 #include "models/ScheduleUpload.h"
 #include "models/SchedulesModel.h"
 #include "models/SelectedDocumentModel.h"
+#include "platform/Dialogs.h"
 #include "services/local/DatabaseConnection.h"
 #include "services/remote/PortalTransport.h"
 #include "stress/Evidence.h"
@@ -17,6 +18,8 @@
 #include "vos/ScheduleDetailsVO.h"
 #include "vos/ViewTitles.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 using portal::Fault;
@@ -28,8 +31,10 @@ protected:
 
     NetworkTest() { portal.setDelay(1ms); }
 
-    /// `ask` makes the request, and `askAgain` does what the screen offers after a failure.
-    void meet(const QString& action, const Step& ask, const Step& askAgain, const std::function<bool()>& isDone) {
+    /// `ask` makes the request, and `askAgain` does what the screen offers after a failure. An outcome that the portal
+    /// did not accept counts only where `saysNotDone` holds: the rep was told that it did not count.
+    void meet(const QString& action, const Step& ask, const Step& askAgain, const std::function<bool()>& isDone,
+              const std::function<bool()>& saysNotDone = {}) {
         SCOPED_TRACE(action.toStdString());
         const int before = portal.last(action).number;
         portal.fail(action, GetParam());
@@ -43,7 +48,7 @@ protected:
             askAgain();
             waitFor("the second " + action, isDone);
         }
-        EXPECT_TRUE(portal.last(action).accepted()) << "Taken for done";
+        EXPECT_TRUE(portal.last(action).accepted() || (saysNotDone && saysNotDone())) << "Taken for done";
         settle();
     }
 
@@ -128,7 +133,10 @@ TEST_P(NetworkTest, SigningInAndTheList) {
     meet(
         Config::ACTION_LOGIN, [&] { entry.submitLogin(rep.email, rep.password); }, tapping("submitButton"),
         isOn("MobileTermsAndConditionsView"));
-    meet(Config::ACTION_UPDATE_MOBILE_TERMS_AND_CONDITIONS, tapping("acceptButton"), isOn("MainMenuView"));
+    // A refusal without a word lets the rep work, and says that the terms come back at the next sign-in.
+    const QSignalSpy toasts(&get<Dialogs>(), &Dialogs::toastRequested);
+    meet(Config::ACTION_UPDATE_MOBILE_TERMS_AND_CONDITIONS, tapping("acceptButton"), tapping("acceptButton"),
+         isOn("MainMenuView"), [&] { return !toasts.isEmpty(); });
 
     const auto& schedules = get<SchedulesModel>();
     meet(

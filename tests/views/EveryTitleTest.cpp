@@ -40,6 +40,7 @@ const QMap<QString, QString> SCREENS{
     {"Out Of Stock", "OutOfStockView"},
     {"Pack List", "PackListView"},
     {"Payroll", "WebView"},
+    {"Permissions", "PermissionsView"},
     {"Photos", "PhotosView"},
     {"Pick List", "PickListView"},
     {"Planogram", "PlanogramView"},

@@ -6,6 +6,7 @@
 #include "models/SelectedPlanogramModel.h"
 #include "models/SelectedScheduleModel.h"
 #include "platform/DeviceInfo.h"
+#include "platform/Dialogs.h"
 #include "platform/LifeCycle.h"
 #include "platform/LinkOpener.h"
 #include "platform/ShareService.h"
@@ -29,6 +30,7 @@
 #include "views/util/mediators/EnterTextMediator.h"
 #include "views/util/mediators/ErrorMediator.h"
 #include "views/util/mediators/LogsListMediator.h"
+#include "views/util/mediators/PermissionsMediator.h"
 #include "views/util/mediators/TurnOnGeolocationMediator.h"
 #include "vos/ViewTitles.h"
 
@@ -51,5 +53,6 @@ void mapGeneralScreens(ScreenMap& screens) {
     screens.map<EnterTextMediator>("EnterTextView", {ViewTitles::ENTER_TEXT_VIEW});
     screens.map<ErrorMediator>("ErrorView", {ViewTitles::ERROR_VIEW});
     screens.map<LogsListMediator>("LogsListView", {ViewTitles::LOGS_LIST});
+    screens.map<PermissionsMediator>("PermissionsView", {ViewTitles::PERMISSIONS_VIEW});
     screens.map<TurnOnGeolocationMediator>("TurnOnGeolocationView", {ViewTitles::TURN_ON_GEOLOCATION});
 }

@@ -1,10 +1,12 @@
 #include "models/schedules/ScheduleStore.h"
 
+#include "services/local/PropertiesDatabase.h"
 #include "services/local/SchedulesDatabase.h"
 #include "services/local/TeamMembersDatabase.h"
 #include "services/local/Transaction.h"
 #include "utils/FormUtil.h"
 #include "vos/PlanogramVO.h"
+#include "vos/Properties.h"
 #include "vos/ScheduleDetailsVO.h"
 
 #include <QSet>
@@ -54,6 +56,8 @@ void ScheduleStore::_read(Entry& entry) {
 
     row->transfer(entry.schedule);
     entry.schedule->loaded = false;
+    entry.schedule->workorderConfirmation =
+        _properties.read(Properties::workorderConfirmation(*entry.schedule)).toString();
     // Details that turn out damaged have to be downloaded again.
     entry.schedule->availableOffline = row->details != nullptr;
 }
@@ -99,6 +103,11 @@ bool ScheduleStore::saveWithTeam(const SchedulePtr& schedule, const Change& chan
 bool ScheduleStore::saveTeamMember(const ScheduleVO& schedule, const TeamMemberVO& member) {
     TeamMemberTO row = rowOf(schedule, member);
     return !schedule.retired && _teamMembers.save(row);
+}
+
+bool ScheduleStore::keepConfirmation(const SchedulePtr& schedule, const QString& number) {
+    schedule->workorderConfirmation = number;
+    return !schedule->retired && _properties.write(Properties::workorderConfirmation(*schedule), number);
 }
 
 std::optional<int> ScheduleStore::storedMinutes(const ScheduleVO& schedule, const TeamMemberVO& member) {

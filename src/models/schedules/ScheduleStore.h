@@ -9,6 +9,7 @@
 #include <optional>
 
 class DatabaseConnection;
+class PropertiesDatabase;
 class SchedulesDatabase;
 class TeamMembersDatabase;
 
@@ -19,8 +20,9 @@ public:
     /// Made to a visit just before it is stored, and taken back if that fails, or the caller's transaction does.
     using Change = std::function<void(ScheduleVO&)>;
 
-    ScheduleStore(DatabaseConnection& database, SchedulesDatabase& schedules, TeamMembersDatabase& teamMembers)
-        : _database(database), _schedules(schedules), _teamMembers(teamMembers) {}
+    ScheduleStore(DatabaseConnection& database, SchedulesDatabase& schedules, TeamMembersDatabase& teamMembers,
+                  PropertiesDatabase& properties)
+        : _database(database), _schedules(schedules), _teamMembers(teamMembers), _properties(properties) {}
 
     /// The objects of the visits in a reply, each once. One that is known takes over what the portal now says of it;
     /// a new one is given its stored state.
@@ -36,6 +38,8 @@ public:
     /// Stores the visit and the minutes of all its members, or nothing.
     [[nodiscard]] bool saveWithTeam(const SchedulePtr& schedule, const Change& change);
     [[nodiscard]] bool saveTeamMember(const ScheduleVO& schedule, const TeamMemberVO& member);
+    /// Sets the visit's workorder confirmation number and stores it, so that it outlasts the app.
+    [[nodiscard]] bool keepConfirmation(const SchedulePtr& schedule, const QString& number);
     /// None when there is no row for the member.
     std::optional<int> storedMinutes(const ScheduleVO& schedule, const TeamMemberVO& member);
 
@@ -54,5 +58,6 @@ private:
     DatabaseConnection& _database;
     SchedulesDatabase& _schedules;
     TeamMembersDatabase& _teamMembers;
+    PropertiesDatabase& _properties;
     std::map<ScheduleKey, Entry> _entries;
 };

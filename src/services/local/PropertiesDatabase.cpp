@@ -19,6 +19,12 @@ bool PropertiesDatabase::destroy(const QString& key) {
     return !key.isEmpty() && _destroy("destroy", "key = ?", {key}) == 1;
 }
 
+int PropertiesDatabase::destroyAllUnder(const QString& key) {
+    if (key.isEmpty())
+        return 0;
+    return _destroy("destroyAllUnder", "key = ? OR substr(key, 1, ?) = ?", {key, key.size() + 1, key + '/'});
+}
+
 bool PropertiesDatabase::destroyAll() {
     return _destroy("destroyAll") > 0;
 }

@@ -19,4 +19,6 @@ public:
     // Whether anything was deleted.
     [[nodiscard]] bool destroy(const QString& key);
     [[nodiscard]] bool destroyAll();
+    /// The key and the keys below it ("key/..."). The number deleted, or -1.
+    [[nodiscard]] int destroyAllUnder(const QString& key);
 };

@@ -87,7 +87,9 @@ TEST_F(DatabaseFileTest, AFileThatIsNoDatabaseIsLeftAloneAndTheAppStillStarts) {
     const QByteArray rubbish(8192, 'x');
     put(databaseFile, rubbish);
     restart();
-    EXPECT_THAT(takeErrors(), ElementsAre("DatabaseConnection.initDatabase", "DatabaseConnection.initDatabase"));
+    // The start-up also looks for a clear extension that an earlier run granted.
+    EXPECT_THAT(takeErrors(), ElementsAre("DatabaseConnection.initDatabase", "DatabaseConnection.initDatabase",
+                                          "PropertiesDatabase.read"));
     EXPECT_EQ(get<ApplicationStateModel>().currentView(), "Login");
 
     EXPECT_FALSE(storeWork());

@@ -156,9 +156,6 @@ TEST_F(TermsTest, OnlyARecordedAcceptanceLeadsToTheMenu) {
     tap("acceptButton");
     EXPECT_EQ(textOf("errorLabel"), "The portal is closed for maintenance.");
 
-    get<UserModel>().acceptMobileTermsAndConditionsComplete(false);
-    EXPECT_EQ(textOf("errorLabel"), "Your acceptance was not recorded. Please try again.");
-
     portal.hold(ACCEPT);
     tap("acceptButton");
     waitFor("the request", [&] { return portal.heldCount() == 1; });
@@ -166,4 +163,18 @@ TEST_F(TermsTest, OnlyARecordedAcceptanceLeadsToTheMenu) {
     EXPECT_FALSE(isEnabled("acceptButton"));
     portal.release();
     waitForView("MainMenuView");
+}
+
+TEST_F(TermsTest, AWordlessRefusalMovesOnAndTheNextSignInAsksAgain) {
+    const QString toast = "Your acceptance was not recorded, so the terms will be shown again at your next sign-in.";
+    launch();
+    pages.submitLogin(rep.email, rep.password);
+    portal.reply(ACCEPT, "7");
+    tap("acceptButton");
+    waitForView("MainMenuView");
+    EXPECT_TRUE(showsText(toast));
+
+    returnToLogin();
+    pages.submitLogin(rep.email, rep.password);
+    waitForView("MobileTermsAndConditionsView");
 }

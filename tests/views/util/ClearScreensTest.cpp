@@ -62,6 +62,31 @@ TEST_F(ClearScreensTest, AnExtensionPutsTheClearOffForHalfAnHour) {
     EXPECT_EQ(clears, 1);
 }
 
+TEST_F(ClearScreensTest, AnExtensionOutlastsARestartAndEndsWhenItWouldHave) {
+    signIn();
+    selectVisit("steps");
+    reachTheClearTime();
+    tap("reqestExtensionButton");
+    const QDateTime ends = device.clock.now().addSecs(ApplicationStateModel::WAIT_CLEAR_TIME_INTERVAL);
+    const auto visitsStored = [this] { return runSql(get<DatabaseConnection>(), "SELECT id FROM schedules").size(); };
+
+    // The app ends and is started again within the half hour, and the rep signs in: nothing is cleared yet.
+    device.clock.advance(10min);
+    launch();
+    signIn();
+    EXPECT_EQ(visitsStored(), 1);
+    clears = 0;
+    bus().listen(SetDataEvent::CLEAR_DATA, window(), [this] { ++clears; });
+    device.clock.advance(std::chrono::milliseconds(device.clock.now().msecsTo(ends)) - 1s);
+    EXPECT_EQ(get<ApplicationStateModel>().currentView(), "Main Menu");
+    EXPECT_EQ(clears, 0);
+    EXPECT_EQ(visitsStored(), 1);
+    device.clock.advance(1s);
+    EXPECT_EQ(clears, 1);
+    EXPECT_EQ(visitsStored(), 0);
+    EXPECT_THAT(titles(), ElementsAre("Login"));
+}
+
 TEST_F(ClearScreensTest, ClearNowClearsAtOnce) {
     reachTheClearTime();
     tap("clearNowButton");

@@ -1,4 +1,5 @@
 #include "events/ModelUpdateEvent.h"
+#include "events/SetDataEvent.h"
 #include "models/ApplicationStateModel.h"
 #include "models/SelectedScheduleModel.h"
 #include "services/local/DatabaseConnection.h"
@@ -67,6 +68,11 @@ protected:
     bool isOnDevice() {
         return !runSql(get<DatabaseConnection>(), "SELECT id FROM planograms").isEmpty() &&
                QDir(documentsPath(ServiceConfigUtil::PLANOGRAMS_LOCAL_FOLDER + visit->path())).exists();
+    }
+
+    static QString confirmationOf(const portal::Request& questions) {
+        return "Your workorder confirmation number is: " + QString::fromUtf8(questions.reply) +
+               ". Keep this number with you to check and make sure your data is uploaded correctly to your portal.";
     }
 
     QString name;
@@ -166,9 +172,39 @@ TEST_F(UploadTest, ARestartAfterAnyPartGoesOnWithTheNext) {
         start();
     }
     open();
-    EXPECT_EQ(signoff.finishUpload(),
-              "Your upload is complete. Check your portal to make sure your data is uploaded correctly.");
+    EXPECT_EQ(signoff.finishUpload(), confirmationOf(portal.accepted(QUESTIONS).last()));
     EXPECT_EQ(accepted(), WHOLE_VISIT);
+}
+
+TEST_F(UploadTest, TheConfirmationNumberIsKeptUntilTheVisitGoes) {
+    const auto numbersStored = [this] {
+        QStringList numbers;
+        for (const portal::Request& questions : portal.accepted(QUESTIONS))
+            numbers << runSql(get<DatabaseConnection>(), "SELECT key FROM properties WHERE value = '" +
+                                                             QString::fromUtf8(questions.reply.trimmed()) + "'");
+        return numbers;
+    };
+
+    // The app ends while the last photo is in flight, long after the questions were accepted.
+    portal.hold(PHOTO, When::nth(4));
+    open();
+    waitForHeldPart();
+    EXPECT_EQ(numbersStored().size(), 1);
+    start();
+    portal.release();
+    open();
+    EXPECT_EQ(signoff.finishUpload(), confirmationOf(portal.accepted(QUESTIONS).last()));
+    EXPECT_THAT(numbersStored(), IsEmpty());
+
+    // A visit that the daily clear takes leaves no number behind either.
+    name = portal.addVisit({.planograms = 1}).name;
+    start();
+    finishSelectedVisit(app->context().injector);
+    open();
+    signoff.waitForUpload();
+    EXPECT_EQ(numbersStored().size(), 1);
+    bus().dispatch(SetDataEvent::CLEAR_DATA);
+    EXPECT_THAT(numbersStored(), IsEmpty());
 }
 
 TEST_F(UploadTest, HomeAfterAWordlessRefusalKeepsTheVisitAndTheNextUploadGoesOn) {

@@ -3,13 +3,19 @@
 #include "events/ModelUpdateEvent.h"
 #include "models/UserModel.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "services/remote/PortalTransport.h"
 #include "utils/ServiceConfigUtil.h"
 #include "vos/ViewTitles.h"
 
 MobileTermsAndConditionsMediator::MobileTermsAndConditionsMediator(MediatorContext& context, UserModel& userModel,
-                                                                   const ServiceConfigUtil& config, Clock& clock)
-    : ViewMediatorBase(context), _userModel(userModel), _config(config), _pageTimer(clock.createTimer()) {
+                                                                   const ServiceConfigUtil& config, Clock& clock,
+                                                                   Dialogs& dialogs)
+    : ViewMediatorBase(context),
+      _userModel(userModel),
+      _config(config),
+      _dialogs(dialogs),
+      _pageTimer(clock.createTimer()) {
     connect(_pageTimer.get(), &Timer::timeout, this, [this] { _page.report(WebPage::Failed); });
 }
 
@@ -20,7 +26,7 @@ bool MobileTermsAndConditionsMediator::isBusy() const {
 }
 
 bool MobileTermsAndConditionsMediator::canAccept() const {
-    return _pageLoaded && !_userModel.loading() && !_accepted;
+    return _pageLoaded && !_userModel.loading() && !_answered;
 }
 
 void MobileTermsAndConditionsMediator::accept() {
@@ -60,9 +66,10 @@ void MobileTermsAndConditionsMediator::_onPage_statusChangeHandler() {
 }
 
 void MobileTermsAndConditionsMediator::_onTerms_completeHandler(bool accepted) {
-    _accepted = accepted;
-    if (accepted)
-        stateModel.moveToView(ViewTitles::MAIN_MENU_VIEW);
-    else
-        _errorText = "Your acceptance was not recorded. Please try again.";
+    _answered = true;
+    // A portal that keeps refusing without a word must not keep the rep from working.
+    if (!accepted)
+        _dialogs.toast("Your acceptance was not recorded, so the terms will be shown again at your next sign-in.",
+                       std::chrono::seconds(5));
+    stateModel.moveToView(ViewTitles::MAIN_MENU_VIEW);
 }

@@ -4,6 +4,7 @@
 #include "views/mediators/ViewMediatorBase.h"
 
 class Clock;
+class Dialogs;
 class ServiceConfigUtil;
 class Timer;
 class UserModel;
@@ -19,7 +20,7 @@ class MobileTermsAndConditionsMediator : public ViewMediatorBase {
     Q_PROPERTY(QString errorText MEMBER _errorText NOTIFY changed)
 public:
     MobileTermsAndConditionsMediator(MediatorContext& context, UserModel& userModel, const ServiceConfigUtil& config,
-                                     Clock& clock);
+                                     Clock& clock, Dialogs& dialogs);
     ~MobileTermsAndConditionsMediator() override;
 
     WebPage* page() { return &_page; }
@@ -38,11 +39,12 @@ private:
 
     UserModel& _userModel;
     const ServiceConfigUtil& _config;
+    Dialogs& _dialogs;
     WebPage _page;
     QUrl _address;
     /// The web engine would wait for a silent portal for as long as the rep does.
     std::unique_ptr<Timer> _pageTimer;
     QString _errorText;
     bool _pageLoaded = false;
-    bool _accepted = false;
+    bool _answered = false;
 };

@@ -8,7 +8,7 @@ QString ConfirmClearTimeMediator::countdown() const {
 }
 
 void ConfirmClearTimeMediator::requestExtension() {
-    stateModel.requestExtension = true;
+    stateModel.grantExtension();
     timerModel.deregisterInterval(ApplicationStateModel::AUTO_CLEAR_TIME);
     timerModel.registerTimer(ApplicationStateModel::WAIT_CLEAR_TIME, ApplicationStateModel::WAIT_CLEAR_TIME_INTERVAL);
     stateModel.moveBackView();

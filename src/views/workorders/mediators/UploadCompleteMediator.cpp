@@ -7,7 +7,7 @@
 QString UploadCompleteMediator::message() const {
     if (!_delivered)
         return "No upload has been completed. Nothing will be removed from this device.";
-    // The number does not outlast the run in which the questions were sent.
+    // A visit without planograms sends no questions, and so gets no number.
     if (_confirmation.isEmpty())
         return "Your upload is complete. Check your portal to make sure your data is uploaded correctly.";
     return "Your workorder confirmation number is: " + _confirmation +

@@ -21,7 +21,7 @@ struct GetRescheduleDataResultCommand {
     void execute(const ServiceResult<RescheduleDataPtr>& result) const {
         TrackingEvent::step("Get Reschedule Data Result", result.data ? result.data->toString() : result.errorText())
             .raise(bus);
-        scheduleModel.getRescheduleDataLoaded(result.extra.schedule, result.data, result.errorText());
+        scheduleModel.getRescheduleDataLoaded(result.extra.schedule, result.data, result.errorText(), result.answered);
     }
 };
 
@@ -42,7 +42,7 @@ struct SetRescheduleResultCommand {
 
     void execute(const ServiceResponseEvent::Text& result) const {
         TrackingEvent::step("Set Reschedule Result", result.errorText()).raise(bus);
-        scheduleModel.setRescheduleDateComplete(result.extra.schedule, result.errorText());
+        scheduleModel.setRescheduleDateComplete(result.extra.schedule, result.errorText(), result.answered);
         // Also after a failure: it may have been only the reply that was lost.
         schedulesModel.getList();
     }

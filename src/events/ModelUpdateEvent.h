@@ -64,14 +64,18 @@ struct ModelUpdateEvent {
     static constexpr EventType<QString> SELECTED_SCHEDULE_LOADING_FAILED{"selectedScheduleLoadingFailed"};
     /// Ends every load of a visit's details, whether or not that visit is still selected.
     static constexpr EventType<DetailsLoadEnd> SCHEDULE_DETAILS_LOAD_END{"scheduleDetailsLoadEnd"};
-    // The portal's verdict on a confirmed or moved date.
+    // The portal's verdict on a confirmed or moved date: taken, refused with its text, or not known, since no reply
+    // came. The list that is fetched after every send then shows whether the portal acted.
     static constexpr EventType<SchedulePtr> SELECTED_SCHEDULE_SET_RESCHEDULE_COMPLETE{
         "selectedScheduleSetRescheduleComplete"};
     static constexpr EventType<QString> SELECTED_SCHEDULE_SET_RESCHEDULE_FAILED{"selectedScheduleSetRescheduleFailed"};
-    // The dates, reasons and terms on offer.
+    static constexpr EventType<QString> SELECTED_SCHEDULE_SET_RESCHEDULE_UNANSWERED{
+        "selectedScheduleSetRescheduleUnanswered"};
+    // The dates, reasons and terms on offer; a failure is the portal's refusal with its text, or no reply.
     static constexpr EventType<RescheduleDataPtr> SELECTED_SCHEDULE_RESCHEDULE_COMPLETE{
         "selectedScheduleRescheduleComplete"};
     static constexpr EventType<QString> SELECTED_SCHEDULE_RESCHEDULE_FAILED{"selectedScheduleRescheduleFailed"};
+    static constexpr EventType<QString> SELECTED_SCHEDULE_RESCHEDULE_UNANSWERED{"selectedScheduleRescheduleUnanswered"};
     static constexpr EventType<SchedulePtr> SELECTED_SCHEDULE_PAYROLL_UPLOAD_COMPLETE{
         "selectedSchedulePayrollUploadComplete"};
     static constexpr EventType<QString> SELECTED_SCHEDULE_PAYROLL_UPLOAD_FAILED{"selectedSchedulePayrollUploadFailed"};

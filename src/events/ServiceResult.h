@@ -22,6 +22,8 @@ struct ServiceResult {
     Data data{};
     std::optional<QString> errorMessage;
     RequestSubject extra;
+    /// False when no reply of the portal's came (no connection, a time-out, an HTTP failure): it may have acted.
+    bool answered = true;
 
     /// Whether there is data that is not false or the empty text.
     bool hasData() const { return _isSet(data); }

@@ -194,12 +194,13 @@ bool SelectedPlanogramModel::deleteImage(QString path) {
 
 // The signoff
 
-bool SelectedPlanogramModel::signoff(const ManagerSignoff& manager, const LabelValueVO& date, int totalTeamMinutes) {
+bool SelectedPlanogramModel::signoff(const ManagerSignoff& manager, const std::optional<LabelValueVO>& date,
+                                     int totalTeamMinutes) {
     Transaction transaction(_connection);
     return skipSignoff(date, totalTeamMinutes) && massSignoff(manager) && transaction.commit();
 }
 
-bool SelectedPlanogramModel::skipSignoff(const LabelValueVO& date, int totalTeamMinutes) {
+bool SelectedPlanogramModel::skipSignoff(const std::optional<LabelValueVO>& date, int totalTeamMinutes) {
     return _write([&](Transaction&) {
         _planogram->selectedSignoffDateString = date;
         _planogram->selectedTotalTeamMinutes = totalTeamMinutes;
@@ -209,6 +210,9 @@ bool SelectedPlanogramModel::skipSignoff(const LabelValueVO& date, int totalTeam
 }
 
 bool SelectedPlanogramModel::massSignoff(const ManagerSignoff& manager) {
+    // Signed without them, it would go up with no signoff date and -1 minutes.
+    if (!_planogram || !_planogram->holdsDateAndMinutes())
+        return false;
     return _write([&](Transaction&) {
         _planogram->signoffName = manager.name;
         _planogram->selectedManagerTitle = manager.title;

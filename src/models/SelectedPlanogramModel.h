@@ -59,9 +59,12 @@ public:
     [[nodiscard]] bool saveBitmapDataAsImage(const QByteArray& jpeg, const PhotoFileName& name) override;
     [[nodiscard]] bool deleteImage(QString path);
 
-    [[nodiscard]] bool signoff(const ManagerSignoff& manager, const LabelValueVO& date, int totalTeamMinutes);
-    // The two halves of a signoff: a skip leaves the manager's part to a mass signoff.
-    [[nodiscard]] bool skipSignoff(const LabelValueVO& date, int totalTeamMinutes);
+    // No date is given when the planogram offers none.
+    [[nodiscard]] bool signoff(const ManagerSignoff& manager, const std::optional<LabelValueVO>& date,
+                               int totalTeamMinutes);
+    // The two halves of a signoff: a skip leaves the manager's part to a mass signoff, which refuses a planogram
+    // without what a skip stores.
+    [[nodiscard]] bool skipSignoff(const std::optional<LabelValueVO>& date, int totalTeamMinutes);
     [[nodiscard]] bool massSignoff(const ManagerSignoff& manager);
 
     // One part is sent at a time, and ends in SELECTED_PLANOGRAM_UPLOAD_PART_COMPLETE or _FAILED. One that the portal

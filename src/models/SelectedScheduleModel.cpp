@@ -74,12 +74,14 @@ void SelectedScheduleModel::getRescheduleData() {
 }
 
 void SelectedScheduleModel::getRescheduleDataLoaded(const SchedulePtr& schedule, const RescheduleDataPtr& data,
-                                                    const QString& error) {
+                                                    const QString& error, bool answered) {
     schedule->rescheduleData = data;
     if (error.isEmpty())
         _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_RESCHEDULE_COMPLETE, data);
-    else
+    else if (answered)
         _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_RESCHEDULE_FAILED, error);
+    else
+        _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_RESCHEDULE_UNANSWERED, error);
 }
 
 void SelectedScheduleModel::setRescheduleDate(const QString& rescheduleType, const std::optional<LabelValueVO>& date,
@@ -87,12 +89,10 @@ void SelectedScheduleModel::setRescheduleDate(const QString& rescheduleType, con
     _request(SetDataEvent::SET_RESCHEDULE, {rescheduleType, date, reason, comment});
 }
 
-void SelectedScheduleModel::setRescheduleDateComplete(const SchedulePtr& schedule, const QString& error) {
-    if (error.isEmpty()) {
-        schedule->selectedDate.reset();
-        schedule->selectedReason.reset();
-        schedule->comment.clear();
-    }
+void SelectedScheduleModel::setRescheduleDateComplete(const SchedulePtr& schedule, const QString& error,
+                                                      bool answered) {
+    if (error.isEmpty())
+        rescheduleTaken(schedule);
     _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_SCHEDULE_CHANGE, schedule);
     if (schedule != _selectedSchedule)
         return;
@@ -100,8 +100,16 @@ void SelectedScheduleModel::setRescheduleDateComplete(const SchedulePtr& schedul
     _announceLoad(schedule, error);
     if (error.isEmpty())
         _bus.dispatch(ModelUpdateEvent::SELECTED_SCHEDULE_SET_RESCHEDULE_COMPLETE, schedule);
-    else
+    else if (answered)
         _bus.dispatch(ModelUpdateEvent::SELECTED_SCHEDULE_SET_RESCHEDULE_FAILED, error);
+    else
+        _bus.dispatch(ModelUpdateEvent::SELECTED_SCHEDULE_SET_RESCHEDULE_UNANSWERED, error);
+}
+
+void SelectedScheduleModel::rescheduleTaken(const SchedulePtr& schedule) {
+    schedule->selectedDate.reset();
+    schedule->selectedReason.reset();
+    schedule->comment.clear();
 }
 
 void SelectedScheduleModel::_endRequest(const SchedulePtr& schedule) {

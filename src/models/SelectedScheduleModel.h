@@ -49,11 +49,15 @@ public:
     void clearData();
 
     void getRescheduleData();
-    void getRescheduleDataLoaded(const SchedulePtr& schedule, const RescheduleDataPtr& data, const QString& error);
-    /// Ends in SELECTED_SCHEDULE_SET_RESCHEDULE_COMPLETE or …_FAILED, which no details load raises.
+    /// `answered` is false when no reply came.
+    void getRescheduleDataLoaded(const SchedulePtr& schedule, const RescheduleDataPtr& data, const QString& error,
+                                 bool answered = true);
+    /// Ends in SELECTED_SCHEDULE_SET_RESCHEDULE_COMPLETE, …_FAILED or …_UNANSWERED, which no details load raises.
     void setRescheduleDate(const QString& rescheduleType, const std::optional<LabelValueVO>& date = {},
                            const std::optional<LabelValueVO>& reason = {}, const QString& comment = {});
-    void setRescheduleDateComplete(const SchedulePtr& schedule, const QString& error);
+    void setRescheduleDateComplete(const SchedulePtr& schedule, const QString& error, bool answered = true);
+    /// The portal has the visit's new date: the choices that were sent for it are done with.
+    void rescheduleTaken(const SchedulePtr& schedule);
 
     void getConfirmPrecallData();
     void getConfirmPrecallDataComplete(const SchedulePtr& schedule, const PrecallDataPtr& data);

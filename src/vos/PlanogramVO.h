@@ -44,6 +44,11 @@ struct PlanogramVO : PlanogramState {
     std::weak_ptr<ScheduleVO> schedule; ///< Set whenever the planogram is loaded.
     SignoffEntriesPtr signoffEnteredValues;
 
+    /// What a skipped signoff leaves for the mass signoff: the minutes, and a date unless none is offered.
+    bool holdsDateAndMinutes() const {
+        return selectedTotalTeamMinutes >= 0 && (selectedSignoffDateString || signoffDates.isEmpty());
+    }
+
     /// None while the planogram belongs to no living visit.
     std::optional<PlanogramKey> planogramKey() const;
 

@@ -64,6 +64,7 @@ struct ScheduleVO : ScheduleKey, ScheduleState {
     std::optional<LabelValueVO> selectedReason;
 
     bool isUnconfirmed() const { return projectStatus.compare(UNCONFIRMED, Qt::CaseInsensitive) == 0; }
+    bool isConfirmed() const { return projectStatus.compare(CONFIRMED, Qt::CaseInsensitive) == 0; }
 
     /// The store and project. Two orders of one project share it, so use `scheduleKey` to tell visits apart.
     QString uniqueKey() const;

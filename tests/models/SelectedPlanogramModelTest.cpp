@@ -201,6 +201,7 @@ TEST_F(SelectedPlanogramTest, SignoffsInOneTransactionAreTakenBackTogether) {
         const Transaction abandoned(database());
         for (const PlanogramPtr& each : std::as_const(schedule->details->planograms)) {
             planograms().setSelectedPlanogram(each);
+            ASSERT_TRUE(planograms().skipSignoff(each->signoffDates.value(0), 12));
             ASSERT_TRUE(planograms().massSignoff(PlanogramWork::managerSignoff(*each)));
         }
     }
@@ -213,6 +214,8 @@ TEST_F(SelectedPlanogramTest, SignoffsInOneTransactionAreTakenBackTogether) {
 TEST_F(SelectedPlanogramTest, AMassSignoffCompletesASkippedOne) {
     open("quick");
     const LabelValueVO date = planogram->signoffDates.constLast();
+    EXPECT_FALSE(planograms().massSignoff(PlanogramWork::managerSignoff(*planogram))) << "Without a skip first";
+    EXPECT_THAT(files(), IsEmpty());
     ASSERT_TRUE(planograms().skipSignoff(date, 12));
     EXPECT_FALSE(planograms().checkIfSignatureImageExists());
 

@@ -129,6 +129,7 @@ TEST_F(SelectedScheduleModelTest, AReloadTakesNothingFromUnderTheRep) {
 TEST_F(SelectedScheduleModelTest, AReloadBringsThePortalsChangesAndKeepsStoredWork) {
     SchedulePtr visit = selectVisit("steps");
     planograms().setSelectedPlanogram(visit->details->planograms.first());
+    ASSERT_TRUE(planograms().skipSignoff(visit->details->planograms.first()->signoffDates.value(0), 30));
     ASSERT_TRUE(planograms().massSignoff({.name = "Glenn", .title = {"Manager", "1"}, .signature = "jpeg"}));
     visit->details->teamMembers[1]->timeWorked = 45;
     visit->details->teamMembers[1]->calcDTM = false;

@@ -1,9 +1,12 @@
+#include "models/SelectedScheduleModel.h"
 #include "services/local/DatabaseConnection.h"
 #include "shots/ShotTest.h"
 #include "support/DatabaseFault.h"
 #include "support/FinishedVisit.h"
 #include "support/pages/SignoffPage.h"
 #include "utils/ServiceConfigUtil.h"
+#include "vos/ScheduleDetailsVO.h"
+#include "vos/ScheduleVO.h"
 #include "vos/ViewTitles.h"
 
 namespace {
@@ -55,6 +58,27 @@ TEST_F(SignoffShots, MassSignoff) {
     waitForView("MassSignoffView");
     signoff.enterManager("Glenn Okafor");
     shot("MassSignoff");
+}
+
+TEST_F(SignoffShots, NoChoicesOffered) {
+    finish("no-choices", Stage::PhotosTaken);
+    const SchedulePtr visit = get<SelectedScheduleModel>().selectedSchedule();
+    PlanogramWork(app->context().injector).work(visit->details->planograms[0], Stage::PhotosTaken);
+    openScreen(ViewTitles::SIGN_OFF_VIEW);
+    tap("completeButton");
+    shot("Signoff-NoChoices");
+
+    openScreen(ViewTitles::SIGNOFF_STORES_VIEW);
+    tapText(portal.visit("no-choices").store.name);
+    waitForView("SchedulesView");
+    tapText("Seasonal Tag Check");
+    tap("continueButton");
+    tap("signoffButton");
+    waitForView("MassSignoffView");
+    signoff.enterSignoffText("managerNameInput", "Glenn Okafor");
+    signoff.drawSignature();
+    tap("completeButton");
+    shot("MassSignoff-NotSkipped");
 }
 
 TEST_F(SignoffShots, Upload) {

@@ -1,8 +1,11 @@
+#include "models/SelectedScheduleModel.h"
 #include "shots/ShotTest.h"
 #include "support/PlanogramWork.h"
 #include "support/WebSteps.h"
 #include "support/pages/PayrollPage.h"
 #include "support/pages/VisitStepPages.h"
+#include "utils/ServiceConfigUtil.h"
+#include "vos/ScheduleVO.h"
 #include "vos/ViewTitles.h"
 
 using VisitStepShots = ShotTest;
@@ -55,4 +58,15 @@ TEST_F(VisitStepShots, Reschedule) {
     tap("submitButton");
     EXPECT_NE(pageText(item("viewport")), "");
     shot("ReschedulePartThree");
+
+    portal.fail(ServiceConfigUtil::ACTION_SET_RESCHEDULE, portal::Fault::ErrorReply);
+    tap("acceptButton");
+    item("errorLabel");
+    shot("ReschedulePartThree-Refused");
+
+    get<SelectedScheduleModel>().selectedSchedule()->rescheduleData = nullptr;
+    portal.fail(ServiceConfigUtil::ACTION_GET_RESCHEDULE_VALUES, portal::Fault::ErrorReply);
+    openScreen(ViewTitles::RESCHEDULE_PART_TWO_VIEW);
+    itemWithText("The portal is closed for maintenance.");
+    shot("ReschedulePartTwo-Refused");
 }

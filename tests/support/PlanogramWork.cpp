@@ -51,7 +51,8 @@ void PlanogramWork::work(const PlanogramPtr& planogram, Stage stage) {
            double(_planograms.plainImages().size()) < planogram->projectMinimumPhotosRequired)
         must(_planograms.saveBitmapDataAsImage(jpeg(), {}), "save a photo");
     if (stage >= Stage::SignoffSkipped && planogram->signoffName.isEmpty()) {
-        const LabelValueVO date = planogram->signoffDates.value(0);
+        const auto date =
+            planogram->signoffDates.isEmpty() ? std::nullopt : std::optional(planogram->signoffDates.first());
         must(stage == Stage::SignedOff ? _planograms.signoff(managerSignoff(*planogram), date, MINUTES)
                                        : _planograms.skipSignoff(date, MINUTES),
              "sign off");

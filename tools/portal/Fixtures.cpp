@@ -88,7 +88,9 @@ Planogram readPlanogram(const QJsonValue& planogram) {
             .name = planogram["name"].toString(),
             .photos = planogram["photos"].toInt(),
             .minutes = planogram["minutes"].toInt(),
-            .content = fixture("planograms/" + planogram["content"].toString())};
+            .content = fixture("planograms/" + planogram["content"].toString()),
+            .offersTitles = planogram["managerTitles"].toBool(true),
+            .offersDates = planogram["signoffDates"].toBool(true)};
 }
 
 Project readProject(const QJsonValue& project, const QList<Document>& documents) {

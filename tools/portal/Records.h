@@ -58,6 +58,9 @@ struct Planogram {
     int photos = 0;
     int minutes = 0;
     QString content; ///< Its `forms` and `pq` elements, as XML.
+    // Whether the signoff offers the manager's titles and the dates to choose from.
+    bool offersTitles = true;
+    bool offersDates = true;
 };
 
 struct Project {

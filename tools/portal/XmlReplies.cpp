@@ -73,9 +73,10 @@ QString documentElements(const Office& office, const Visit& visit) {
 
 QString signoffElements(const Planogram& planogram, QDate today) {
     QStringList dates;
-    for (int back = 0; back < SIGNOFF_DAYS; ++back)
+    for (int back = 0; planogram.offersDates && back < SIGNOFF_DAYS; ++back)
         dates << choice(field(today.addDays(-back)), dateLabel(today.addDays(-back)));
-    return textElement("mt", choices("managerTitles").join('~')) + textElement("sdt", dates.join('~')) +
+    const QStringList titles = planogram.offersTitles ? choices("managerTitles") : QStringList();
+    return textElement("mt", titles.join('~')) + textElement("sdt", dates.join('~')) +
            textElement("ttm", QString("0-%1").arg(2 * planogram.minutes));
 }
 

@@ -47,7 +47,7 @@ ReplyHandler DravlinService::_judge(const RequestObject& request, EventType<Resu
     return [this, request, type, rule, subject](const PortalReply& reply) {
         if (reply.failure)
             _trackError(request, *reply.failure);
-        Result result = reply.failure ? Result{.errorMessage = reply.failure} : rule(reply.text);
+        Result result = reply.failure ? Result{.errorMessage = reply.failure, .answered = false} : rule(reply.text);
         result.extra = subject;
         _bus.dispatch(type, std::move(result));
     };

@@ -17,10 +17,9 @@ ScreenFrame {
         onClicked: root.mediator.submit()
     }
 
-    // Only once a fetch has ended without the dates; while one runs, the busy indicator says enough.
     Banner {
         textName: "noticeLabel"
-        text: root.mediator.hasData || root.mediator.loading ? "" : "Rescheduling needs a connection to the portal."
+        text: root.mediator.notice
         tone: Theme.quiet
         iconName: "cloud_queue"
     }

@@ -32,6 +32,7 @@ ColumnLayout {
         id: titleButton
 
         objectName: "managerTitleButton"
+        visible: root.mediator.titlesOffered
         listName: "managerTitleList"
         title: "Manager's title"
         prompt: "Select a title"

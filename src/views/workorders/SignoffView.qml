@@ -36,6 +36,7 @@ ScreenFrame {
 
         ChoiceButton {
             objectName: "signoffDatesButton"
+            visible: root.mediator.datesOffered
             listName: "signoffDatesList"
             title: "Signoff date"
             prompt: "Select a date"

@@ -18,9 +18,9 @@ class DemoVisits : public testing::Test {
 protected:
     DemoVisits() {
         portal.setToday(today);
-        for (const char* name :
-             {"quick", "questions", "forms", "steps", "completed", "cards", "snacks", "snacks-again", "no-questions",
-              "online", "not-lead", "unconfirmed", "future", "second-rep", "nothing-asked", "same-receipt"})
+        for (const char* name : {"quick", "questions", "forms", "steps", "completed", "cards", "snacks", "snacks-again",
+                                 "no-questions", "online", "not-lead", "unconfirmed", "future", "second-rep",
+                                 "nothing-asked", "same-receipt", "no-choices"})
             visits << portal.visit(name);
     }
 

@@ -13,6 +13,9 @@
 
 namespace {
 
+const QString NOT_SKIPPED{"Nothing has been signed. These planograms need the signoff date and the total team minutes "
+                          "from their own Signoff screen first:"};
+
 class MassSignoffTest : public ScreenTest {
 protected:
     /// Ends with a restart, so that nothing but the summaries has been restored.
@@ -145,4 +148,54 @@ TEST_F(MassSignoffTest, OneSignatureThatCannotBeWrittenLeavesEveryVisitUnsigned)
         EXPECT_TRUE(listedVisit(name)->summary->readyForPayroll());
         EXPECT_EQ(signaturesOf(name), 1);
     }
+}
+
+TEST_F(MassSignoffTest, APlanogramWhoseSignoffWasNeverSkippedHoldsUpTheWholeSignoffAndIsNamed) {
+    PlanogramWork work(app->context().injector);
+    work.workVisit(selectVisit("questions"), Stage::PhotosTaken);
+    ASSERT_TRUE(listedVisit("questions")->summary->readyForSignoff());
+    openForm("questions", {0});
+    signoff.enterManager("Dana Ruiz");
+    tap("completeButton");
+    EXPECT_EQ(textOf("errorLabel"), NOT_SKIPPED + "\nCereal 24 ft");
+    EXPECT_TRUE(isEnabled("completeButton") && isEnabled("homeButton"));
+    EXPECT_TRUE(listedVisit("questions")->summary->readyForSignoff());
+    EXPECT_EQ(signaturesOf("questions"), 0);
+
+    const PlanogramPtr planogram = listedVisit("questions")->details->planograms[0];
+    work.work(planogram, Stage::SignoffSkipped);
+    tap("completeButton");
+    EXPECT_THAT(titles(), ElementsAre("Schedules"));
+    EXPECT_TRUE(listedVisit("questions")->summary->readyForPayroll());
+    EXPECT_EQ(planogram->signoffName, "Dana Ruiz");
+    EXPECT_EQ(planogram->selectedTotalTeamMinutes, PlanogramWork::MINUTES);
+    EXPECT_EQ(planogram->selectedSignoffDateString, planogram->signoffDates.value(0));
+}
+
+TEST_F(MassSignoffTest, WithoutTitlesOnOfferNoneIsAskedForAndOnlyTheUnskippedPlanogramIsNamed) {
+    PlanogramWork work(app->context().injector);
+    const SchedulePtr visit = selectVisit("no-choices");
+    work.work(visit->details->planograms[0], Stage::SignoffSkipped);
+    work.work(visit->details->planograms[1], Stage::PhotosTaken);
+    openForm("no-choices", {0});
+    tap("completeButton");
+    EXPECT_THAT(textOf("errorLabel").split('\n'), ElementsAre("Must enter the manager's name.", "Must add a signature.",
+                                                              NOT_SKIPPED, "Seasonal Shelf Strip"));
+
+    signoff.enterSignoffText("managerNameInput", "Dana Ruiz");
+    signoff.drawSignature();
+    tap("completeButton");
+    EXPECT_THAT(textOf("errorLabel").split('\n'), ElementsAre(NOT_SKIPPED, "Seasonal Shelf Strip"));
+    EXPECT_EQ(signaturesOf("no-choices", 0) + signaturesOf("no-choices", 1), 0);
+
+    work.work(visit->details->planograms[1], Stage::SignoffSkipped);
+    tap("completeButton");
+    EXPECT_THAT(titles(), ElementsAre("Schedules"));
+    for (const PlanogramPtr& planogram : visit->details->planograms) {
+        EXPECT_EQ(planogram->signoffName, "Dana Ruiz");
+        EXPECT_FALSE(planogram->selectedManagerTitle && !planogram->selectedManagerTitle->data.isEmpty());
+        EXPECT_EQ(planogram->toQuestionsSendData().value("store_signoff_position"), "");
+    }
+    EXPECT_EQ(visit->details->planograms[0]->toQuestionsSendData().value("store_signoff_date"), "");
+    EXPECT_TRUE(visit->summary->readyForPayroll());
 }

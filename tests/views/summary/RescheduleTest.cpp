@@ -1,4 +1,5 @@
 #include "support/WebSteps.h"
+#include "support/pages/SummaryPage.h"
 #include "views/VisitRequestTest.h"
 #include "vos/RescheduleDataVO.h"
 
@@ -20,7 +21,33 @@ protected:
         tap("submitButton");
     }
 
+    /// The two roads to the terms: a confirmation of a visit that is not yet confirmed, from "Choose Action", and a
+    /// move of a confirmed visit, from its Details tab.
+    void upToTheTerms(bool confirm) {
+        if (confirm) {
+            chooseActionFor("unconfirmed");
+            tap("confirmScheduleButton");
+        } else {
+            visit = selectVisit("quick");
+            summary.open();
+            summary.showDetails();
+            tap("scheduleButton");
+            pages.fillInReschedule("Weather", "Roads closed");
+            tap("submitButton");
+        }
+        waitForView("ReschedulePartThreeView");
+        portal.clearRequests();
+    }
+
+    /// Still on the terms, with the rep's choices, a text, and Accept to try again.
+    void expectToStayWith(const QString& text) {
+        EXPECT_EQ(titles().last(), "Reschedule Part Three");
+        EXPECT_EQ(textOf("errorLabel"), text);
+        EXPECT_TRUE(isEnabled("acceptButton") && isEnabled("homeButton"));
+    }
+
     SchedulePtr visit;
+    SummaryPage summary{*this};
 };
 
 } // namespace
@@ -107,4 +134,67 @@ TEST_F(RescheduleTest, AMoveThatWasAcceptedUnderACoverIsNotOfferedAgain) {
     EXPECT_THAT(titles(), ElementsAre("Summary"));
     openScreen(ViewTitles::RESCHEDULE_PART_TWO_VIEW);
     EXPECT_EQ(textOf("reasonCalloutButton") + textOf("commentInput"), "");
+}
+
+TEST_F(RescheduleTest, AReplyOfEitherKindIsTheVerdictWhateverTheReloadShows) {
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "confirm" : "move");
+        upToTheTerms(confirm);
+        portal.fail(Config::ACTION_SET_RESCHEDULE, portal::Fault::ErrorReply);
+        tap("acceptButton");
+        waitForPortal();
+        expectToStayWith("The portal is closed for maintenance.");
+        EXPECT_EQ(visit->selectedReason.has_value(), !confirm);
+        EXPECT_EQ(visit->comment, confirm ? "" : "Roads closed");
+
+        tap("acceptButton");
+        waitForPortal();
+        EXPECT_THAT(titles(), ElementsAre("Summary"));
+        EXPECT_TRUE(portal.last(Config::ACTION_SET_RESCHEDULE).accepted());
+        EXPECT_FALSE(visit->selectedReason);
+    }
+}
+
+TEST_F(RescheduleTest, ALostReplyIsSettledByTheReloadOnlyWhenTheVisitShowsWhatWasAsked) {
+    struct Case {
+        bool confirm;
+        portal::Fault fault;
+        bool taken;
+    };
+    for (const auto [confirm, fault, taken] :
+         {Case{true, portal::Fault::DropBefore, false}, Case{true, portal::Fault::DropAfter, true},
+          Case{false, portal::Fault::DropBefore, false}, Case{false, portal::Fault::DropAfter, true}}) {
+        SCOPED_TRACE(QString("%1 %2").arg(confirm ? "confirm" : "move", portal::faultName(fault)).toStdString());
+        upToTheTerms(confirm);
+        const QString date = confirm ? QString() : visit->selectedDate->label;
+        portal.fail(Config::ACTION_SET_RESCHEDULE, fault);
+        tap("acceptButton");
+        waitForPortal();
+        ASSERT_EQ(portal.requests(Config::ACTION_LIST_OF_SCHEDULES).size(), 1) << "No reload";
+        if (taken) {
+            EXPECT_THAT(titles(), ElementsAre("Summary"));
+            EXPECT_FALSE(visit->selectedDate || visit->selectedReason);
+            EXPECT_TRUE(confirm ? !visit->isUnconfirmed() : date.endsWith(visit->currentScheduleString));
+        } else {
+            expectToStayWith("Network connection not available to the Internet");
+            EXPECT_EQ(visit->selectedDate.has_value(), !confirm);
+        }
+        get<ApplicationStateModel>().popAll(ViewTitles::CHECKLIST_VIEW);
+    }
+}
+
+TEST_F(RescheduleTest, AMoveThatCannotStartSaysWhyInThePortalsWordsWhenItHasAny) {
+    for (const auto& [fault, text] :
+         {std::pair{portal::Fault::ErrorReply, "The portal is closed for maintenance."},
+          std::pair{portal::Fault::DropBefore, "Rescheduling needs a connection to the portal."}}) {
+        SCOPED_TRACE(text);
+        chooseActionFor("unconfirmed");
+        portal.fail(Config::ACTION_GET_RESCHEDULE_VALUES, fault);
+        tap("rescheduleButton");
+        waitForPortal();
+        EXPECT_EQ(textOf("noticeLabel"), text);
+        EXPECT_FALSE(isEnabled("submitButton"));
+        EXPECT_TRUE(isEnabled("homeButton"));
+        get<ApplicationStateModel>().popAll(ViewTitles::CHECKLIST_VIEW);
+    }
 }

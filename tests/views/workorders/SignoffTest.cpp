@@ -165,3 +165,42 @@ TEST_F(SignoffTest, WithoutAPlanogramHomeStillWorksAndItNeverEmptiesTheNavigator
     tap("homeButton");
     EXPECT_THAT(titles(), ElementsAre("Signoff"));
 }
+
+TEST_F(SignoffTest, AChoiceThatThePortalDoesNotOfferIsNotAskedForAndGoesUpEmpty) {
+    struct Case {
+        int place;
+        bool offersDates;
+    };
+    for (const auto [place, offersDates] : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(place);
+        open("no-choices", Stage::PhotosTaken, place);
+        ASSERT_TRUE(planogram->managerTitles.isEmpty());
+        ASSERT_EQ(planogram->signoffDates.isEmpty(), !offersDates);
+        tap("skipButton");
+        QStringList missing{"Must select the total team minutes."};
+        if (offersDates)
+            missing.prepend("Must select a signoff date.");
+        EXPECT_EQ(textOf("errorLabel").split('\n'), missing);
+
+        tap("completeButton");
+        missing.prepend("Must enter the manager's name.");
+        EXPECT_EQ(textOf("errorLabel").split('\n'), missing << "Must add a signature.");
+
+        signoff.enterSignoffText("managerNameInput", "Dana Ruiz");
+        signoff.drawSignature();
+        if (offersDates)
+            signoff.enterDateAndMinutes(5);
+        else
+            choose("totalTeamMinutesButton", "5");
+        tap("completeButton");
+        EXPECT_THAT(titles(), ElementsAre("Planogram"));
+        EXPECT_EQ(planogram->signoffName, "Dana Ruiz");
+    }
+
+    ASSERT_TRUE(PlanogramWork(app->context().injector).upload(visit->details->planograms[0]));
+    const portal::Request sent = portal.last(ServiceConfigUtil::ACTION_SUBMIT_QUESTIONS_WORKORDER);
+    EXPECT_TRUE(sent.accepted());
+    EXPECT_EQ(sent.value("store_signoff_position"), "");
+    EXPECT_EQ(sent.value("store_signoff_date"), "");
+    EXPECT_EQ(sent.value("store_signoff_actual_hours"), "5");
+}

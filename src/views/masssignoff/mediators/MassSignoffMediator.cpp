@@ -25,7 +25,12 @@ QList<LabelValueVO> firstManagerTitles(const ScheduleList& schedules) {
 } // namespace
 
 void MassSignoffMediator::complete() {
-    if (!passes(managerChecks()) || !finishIf(_signAll(managerSignoff())))
+    const QStringList unskipped = _withoutDateAndMinutes();
+    const Check skipped{"planograms", unskipped.isEmpty(),
+                        "Nothing has been signed. These planograms need the signoff date and the total team minutes "
+                        "from their own Signoff screen first:\n" +
+                            unskipped.join('\n')};
+    if (!passes(managerChecks() << skipped) || !finishIf(_signAll(managerSignoff())))
         return;
     _schedulesModel.massSignoffHold = nullptr;
     stateModel.popAll(ViewTitles::SCHEDULE_LIST_VIEW);
@@ -42,6 +47,25 @@ void MassSignoffMediator::setViewOnce() {
     _store = schedules.isEmpty() ? QString() : schedules.constFirst()->storeName;
 }
 
+QStringList MassSignoffMediator::_withoutDateAndMinutes() {
+    const ScheduleList& schedules = _schedulesModel.massSignoffList();
+    QStringList names;
+    for (const SchedulePtr& schedule : schedules) {
+        _select(schedule);
+        // What cannot be read is reported when it is signed.
+        for (const PlanogramPtr& planogram : schedule->loaded ? planogramsOf(schedule) : QList<PlanogramPtr>()) {
+            if (!planogram->holdsDateAndMinutes())
+                names << (schedules.size() > 1 ? schedule->projectName + ": " : "") + planogram->planoDescription;
+        }
+    }
+    return names;
+}
+
+void MassSignoffMediator::_select(const SchedulePtr& schedule) {
+    _scheduleModel.setSelectedSchedule(schedule);
+    _scheduleModel.localLoadSelectedSchedule();
+}
+
 bool MassSignoffMediator::_signAll(const ManagerSignoff& manager) {
     const auto sign = [&](const SchedulePtr& schedule) { return _sign(schedule, manager); };
     Transaction transaction(_database);
@@ -52,8 +76,7 @@ bool MassSignoffMediator::_sign(const SchedulePtr& schedule, const ManagerSignof
     const auto sign = [&](const PlanogramPtr& planogram) {
         return _planogramModel.setSelectedPlanogram(planogram) && _planogramModel.massSignoff(manager);
     };
-    _scheduleModel.setSelectedSchedule(schedule);
-    _scheduleModel.localLoadSelectedSchedule();
+    _select(schedule);
     return schedule->loaded && std::ranges::all_of(planogramsOf(schedule), sign) &&
            _scheduleModel.saveSelectedSchedule();
 }

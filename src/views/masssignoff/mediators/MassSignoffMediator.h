@@ -29,6 +29,10 @@ protected:
     void setViewOnce() override;
 
 private:
+    /// The planograms that were never skipped, which a mass signoff cannot complete. Restores every chosen visit.
+    QStringList _withoutDateAndMinutes();
+    /// Selects the visit with its stored work.
+    void _select(const SchedulePtr& schedule);
     [[nodiscard]] bool _signAll(const ManagerSignoff& manager);
     [[nodiscard]] bool _sign(const SchedulePtr& schedule, const ManagerSignoff& manager);
 

@@ -18,20 +18,21 @@ public:
     WebPage* page() { return &_page; }
 
     Q_INVOKABLE void accept();
-    bool loading() const override { return VisitRequestMediator::loading() || _refusal.has_value(); }
+    bool loading() const override { return VisitRequestMediator::loading() || _unanswered.has_value(); }
 
 protected:
     void onRegister() override;
     void setViewOnce() override;
     void setView() override;
     bool isPrepared(const ScheduleVO& schedule) const override;
-    void showRefusal(const QString& text) override;
 
 private:
     void _moveToSummary();
     void _onList_reloadHandler();
+    /// Whether the visit, as the portal lists it now, is confirmed or on the date that was sent.
+    bool _showsWhatWasSent(const ScheduleVO& schedule) const;
 
     WebPage _page;
-    /// What the portal said to the last send, held back until the list that is reloaded after it has come.
-    std::optional<QString> _refusal;
+    /// Why the last send had no reply, held back until the list that is reloaded after it shows whether it was taken.
+    std::optional<QString> _unanswered;
 };

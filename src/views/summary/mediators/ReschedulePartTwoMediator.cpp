@@ -24,6 +24,12 @@ bool ReschedulePartTwoMediator::hasData() const {
     return schedule() && schedule()->rescheduleData;
 }
 
+QString ReschedulePartTwoMediator::notice() const {
+    if (hasData() || loading())
+        return {};
+    return _refusal.isEmpty() ? "Rescheduling needs a connection to the portal." : _refusal;
+}
+
 QString ReschedulePartTwoMediator::comment() const {
     return schedule() ? schedule()->comment : QString();
 }
@@ -60,6 +66,8 @@ void ReschedulePartTwoMediator::submit() {
 void ReschedulePartTwoMediator::onRegister() {
     VisitRequestMediator::onRegister();
     listen(ModelUpdateEvent::SELECTED_SCHEDULE_RESCHEDULE_COMPLETE, [this] { setView(); });
+    listen(ModelUpdateEvent::SELECTED_SCHEDULE_RESCHEDULE_FAILED, [this](const QString& text) { _refusal = text; });
+    listen(ModelUpdateEvent::SELECTED_SCHEDULE_RESCHEDULE_UNANSWERED, [this] { _refusal.clear(); });
 }
 
 void ReschedulePartTwoMediator::setViewOnce() {

@@ -9,6 +9,8 @@ class ReschedulePartTwoMediator : public VisitRequestMediator {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(bool hasData READ hasData NOTIFY changed)
+    /// Why no dates can be chosen, once a fetch has ended without them; while one runs, the busy indicator says enough.
+    Q_PROPERTY(QString notice READ notice NOTIFY changed)
     Q_PROPERTY(ChoiceModel* dates MEMBER _dates CONSTANT)
     Q_PROPERTY(ChoiceModel* reasons MEMBER _reasons CONSTANT)
     Q_PROPERTY(bool onlyDateTaken MEMBER _onlyDateTaken NOTIFY changed)
@@ -19,6 +21,7 @@ public:
     ReschedulePartTwoMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel);
 
     bool hasData() const;
+    QString notice() const;
     QString comment() const;
 
     Q_INVOKABLE void editComment(const QString& prompt);
@@ -39,4 +42,6 @@ private:
     bool _onlyDateTaken = false;
     QString _dateError;
     QString _reasonError;
+    /// What the portal said when it refused the dates.
+    QString _refusal;
 };

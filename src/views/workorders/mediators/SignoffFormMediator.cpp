@@ -13,6 +13,7 @@ void SignoffFormMediator::showEntries(SignoffEntriesPtr& holder, const QList<Lab
     if (!holder)
         holder = _entries;
     _entries = holder;
+    _titlesOffered = !titles.isEmpty();
     offer(_titleChoices, titles, &SignoffEntries::selectedManagerTitle);
 }
 
@@ -28,8 +29,10 @@ void SignoffFormMediator::offer(ChoiceModel* model, const QList<LabelValueVO>& c
 }
 
 QList<SignoffFormMediator::Check> SignoffFormMediator::managerChecks(const QList<Check>& further) const {
+    // A title that the portal does not offer goes up as the empty text.
+    const bool hasTitle = !_titlesOffered || _entries->selectedManagerTitle.has_value();
     QList<Check> checks{{"name", !_entries->managerName.isEmpty(), "Must enter the manager's name."},
-                        {"title", _entries->selectedManagerTitle.has_value(), "Must select the manager's title."}};
+                        {"title", hasTitle, "Must select the manager's title."}};
     return checks << further << Check{"signature", !_entries->signature.isNull(), "Must add a signature."};
 }
 

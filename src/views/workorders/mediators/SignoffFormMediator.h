@@ -16,6 +16,8 @@ class SignoffFormMediator : public ViewMediatorBase {
     Q_PROPERTY(QString managerName READ managerName NOTIFY changed)
     Q_PROPERTY(QString managerTitle READ managerTitle NOTIFY changed)
     Q_PROPERTY(ChoiceModel* managerTitles MEMBER _titleChoices CONSTANT)
+    /// Without titles on offer none is asked for.
+    Q_PROPERTY(bool titlesOffered MEMBER _titlesOffered NOTIFY changed)
     Q_PROPERTY(QString managerComments READ managerComments NOTIFY changed)
     Q_PROPERTY(QString repComments READ repComments NOTIFY changed)
     Q_PROPERTY(QImage signature READ signature NOTIFY changed)
@@ -71,6 +73,7 @@ private:
     SignoffEntriesPtr _entries = std::make_shared<SignoffEntries>();
     ChoiceModel* _titleChoices = new ChoiceModel(this);
     QVariantMap _marks;
+    bool _titlesOffered = false;
     QString _errorText;
     bool _finished = false;
 };

@@ -27,6 +27,10 @@ QString SignoffMediator::minutes() const {
     return chosen < 0 ? QString() : QString("%1 mins").arg(chosen);
 }
 
+bool SignoffMediator::datesOffered() const {
+    return !_planogram || !_planogram->signoffDates.isEmpty();
+}
+
 QString SignoffMediator::pictures() const {
     return photoProgress(_planogramModel);
 }
@@ -36,7 +40,7 @@ void SignoffMediator::openPhotos() {
 }
 
 void SignoffMediator::complete() {
-    const auto sign = [this](const LabelValueVO& date, int minutes) {
+    const auto sign = [this](const std::optional<LabelValueVO>& date, int minutes) {
         return _planogramModel.signoff(managerSignoff(), date, minutes);
     };
     if (passes(managerChecks(_dateAndMinutesChecks())) && finishIf(_store(sign)))
@@ -50,7 +54,7 @@ void SignoffMediator::skip() {
 }
 
 void SignoffMediator::acceptSkip() {
-    const auto record = [this](const LabelValueVO& date, int minutes) {
+    const auto record = [this](const std::optional<LabelValueVO>& date, int minutes) {
         return _planogramModel.skipSignoff(date, minutes);
     };
     if (!std::exchange(_confirmingSkip, false) || !finishIf(_store(record)))
@@ -85,17 +89,21 @@ int SignoffMediator::_mostMinutes() const {
     return answer && answer->signOffHours != 0 ? answer->signOffHours : _planogram->totalTeamMinutes;
 }
 
+bool SignoffMediator::_hasDate() const {
+    // A date that the portal does not offer goes up as the empty text.
+    return entries().selectedSignoffDates || !datesOffered();
+}
+
 QList<SignoffFormMediator::Check> SignoffMediator::_dateAndMinutesChecks() const {
-    return {{"date", entries().selectedSignoffDates.has_value(), "Must select a signoff date."},
+    return {{"date", _hasDate(), "Must select a signoff date."},
             {"minutes", entries().selectedTotalTeamMinutes >= 0, "Must select the total team minutes."}};
 }
 
-bool SignoffMediator::_store(const std::function<bool(const LabelValueVO&, int)>& write) {
-    const std::optional<LabelValueVO> date = entries().selectedSignoffDates;
-    if (!date || _planogram != _planogramModel.selectedPlanogram())
+bool SignoffMediator::_store(const std::function<bool(const std::optional<LabelValueVO>&, int)>& write) {
+    if (!_hasDate() || _planogram != _planogramModel.selectedPlanogram())
         return false;
 
     Transaction transaction(_database);
-    return write(*date, entries().selectedTotalTeamMinutes) &&
+    return write(entries().selectedSignoffDates, entries().selectedTotalTeamMinutes) &&
            _scheduleModel.saveSchedule(_planogram->schedule.lock()) && transaction.commit();
 }

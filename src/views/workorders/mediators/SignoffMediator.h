@@ -12,6 +12,8 @@ class SignoffMediator : public SignoffFormMediator {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(ChoiceModel* signoffDates MEMBER _dateChoices CONSTANT)
+    /// Without dates on offer none is asked for.
+    Q_PROPERTY(bool datesOffered READ datesOffered NOTIFY changed)
     Q_PROPERTY(QString signoffDate READ signoffDate NOTIFY changed)
     Q_PROPERTY(ChoiceModel* minuteChoices MEMBER _minuteChoices CONSTANT)
     Q_PROPERTY(QString minutes READ minutes NOTIFY changed)
@@ -22,6 +24,7 @@ public:
                     SelectedScheduleModel& scheduleModel, DatabaseConnection& database, const DravlinService& service);
 
     QString signoffDate() const { return entries().selectedSignoffDates.value_or(LabelValueVO()).label; }
+    bool datesOffered() const;
     QString minutes() const;
     QString pictures() const;
 
@@ -37,9 +40,10 @@ protected:
 
 private:
     int _mostMinutes() const;
+    bool _hasDate() const;
     QList<Check> _dateAndMinutesChecks() const;
     /// Makes a write to the planogram and stores its visit's new summary, both or neither.
-    [[nodiscard]] bool _store(const std::function<bool(const LabelValueVO& date, int minutes)>& write);
+    [[nodiscard]] bool _store(const std::function<bool(const std::optional<LabelValueVO>& date, int minutes)>& write);
 
     SelectedPlanogramModel& _planogramModel;
     SelectedScheduleModel& _scheduleModel;

@@ -5,7 +5,8 @@ import Dravlin.Views
 ClickableTextInput {
     id: root
 
-    property alias source: signature.source
+    property var source
+    readonly property ClickableDrawingInputSkin signature: background as ClickableDrawingInputSkin
 
     label: "Sign"
     textVisible: signature.prompting
@@ -13,9 +14,8 @@ ClickableTextInput {
     Accessible.description: errorString || (signature.hasValue ? "Signed" : "")
 
     background: ClickableDrawingInputSkin {
-        id: signature
-
         caption: root.label
         padding: root.inset
+        source: root.source
     }
 }

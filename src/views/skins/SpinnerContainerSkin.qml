@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Dravlin.Views
 
 // A background and, on it, a column in the middle that holds the container's children. It looks the same enabled and
 // disabled: what waits for a job is disabled meanwhile, and must still be read.

@@ -71,7 +71,8 @@ TEST_F(KitTest, AScreenReaderPressesWhatAFingerCan) {
     const GalleryMediator& gallery = openGallery(*this, "FormGallery");
     for (const char* name : {"submitButton", "nameInput", "signatureInput", "checkBox", "signatureInput"})
         pressAsAScreenReader(name);
-    EXPECT_THAT(gallery.heard, ElementsAre("submit", "name", "signature", "toggled")); // The box disables the last.
+    // The box disables the last.
+    EXPECT_THAT(gallery.heard, ElementsAre("submit", "name actionClick", "signature actionClick", "toggled"));
 }
 
 TEST_F(KitTest, ClickableFieldsShowTheirPromptUntilTheyHaveAValue) {
@@ -87,6 +88,87 @@ TEST_F(KitTest, ClickableFieldsShowTheirPromptUntilTheyHaveAValue) {
     EXPECT_FALSE(showsText("Enter the name") || showsText("Ask the manager to sign"));
 }
 
+TEST_F(KitTest, AClickableFieldsLookAndTapFollowItsValueAndWhetherItIsEnabled) {
+    GalleryMediator& gallery = openGallery(*this, "FormGallery");
+    QImage signature(300, 120, QImage::Format_RGB32);
+    signature.fill(Qt::white);
+    struct Case {
+        const char* field;
+        bool value;
+        bool enabled;
+        const char* state;
+    };
+    for (const auto& [field, value, enabled, state] : {Case{"nameInput", false, true, "normalWithPrompt"},
+                                                       {"nameInput", true, true, "normal"},
+                                                       {"nameInput", true, false, "disabled"},
+                                                       {"nameInput", false, false, "disabledWithPrompt"},
+                                                       {"signatureInput", true, true, "normal"},
+                                                       {"signatureInput", false, false, "disabledWithPrompt"},
+                                                       {"signatureInput", true, false, "disabled"},
+                                                       {"signatureInput", false, true, "normalWithPrompt"}}) {
+        SCOPED_TRACE(std::string(field) + " " + state);
+        QQuickItem* input = item(field);
+        if (input->objectName() == "nameInput")
+            input->setProperty("text", value ? "A" : "");
+        else
+            gallery.picture = value ? signature : QImage();
+        emit gallery.changed();
+        input->setEnabled(enabled);
+        settle();
+
+        const QQuickItem* skin = input->property("background").value<QQuickItem*>();
+        ASSERT_TRUE(skin);
+        EXPECT_EQ(skin->state(), state);
+        EXPECT_EQ(findAll("promptDisplay", input).size(), value ? 0 : 1);
+        EXPECT_EQ(findAll("imageDisplay", input).size(), value && input->objectName() == "signatureInput" ? 1 : 0);
+        EXPECT_EQ(input->opacity(), enabled ? 1 : 0.5);
+        const qsizetype heardBefore = gallery.heard.size();
+        pressAsAScreenReader(field);
+        EXPECT_EQ(gallery.heard.size() - heardBefore, enabled ? 1 : 0);
+    }
+}
+
+TEST_F(KitTest, TheButtonsOfABarShareTheLinesBetweenThem) {
+    windowSize = {800, 1280};
+    openGallery(*this, "FormGallery");
+    const QQuickItem* bar = item("buttonBar");
+    const QImage shot = window()->grabWindow();
+    const int y = qRound(bar->mapToScene({0, bar->height() / 2}).y());
+    const int left = qRound(bar->mapToScene({}).x());
+    QList<int> lines;
+    for (int x = left - 2; x < left + qRound(bar->width()) + 2; ++x) {
+        const bool line = shot.pixelColor(x, y) == QColor("#8E8E95");
+        if (line && (x == left - 2 || shot.pixelColor(x - 1, y) != QColor("#8E8E95")))
+            lines << 0;
+        if (line)
+            ++lines.last();
+    }
+    EXPECT_THAT(lines, ElementsAre(1, 1, 1)); // Both ends, and one between the two buttons.
+}
+
+TEST_F(KitTest, TheFirstInnerAndLastTabsEachHaveTheirOwnArt) {
+    openGallery(*this, "ListGallery");
+    QQuickItem* tabs = item("tabs");
+    const qreal third = tabs->width() / 3;
+    QList<qreal> lines;
+    for (const QQuickItem* line : findAll("tabLine", tabs))
+        lines << line->mapToItem(tabs, {}).x();
+    EXPECT_THAT(lines, ElementsAre(qRound(third), qRound(2 * third))); // Between the tabs, and not at the ends.
+
+    for (const auto& [label, place] : {std::pair("Details", 0), {"Tasks", 1}, {"Workorder", 2}}) {
+        SCOPED_TRACE(label);
+        tapText(label);
+        const QQuickItem* mark = item("tabMark", tabs);
+        const qreal start = mark->mapToItem(tabs, {}).x();
+        const qreal end = start + mark->width();
+        // The marks of the first and the last tab reach the ends of the bar; the others keep clear of their neighbours.
+        EXPECT_EQ(start == 0, place == 0);
+        EXPECT_EQ(qRound(end) == qRound(tabs->width()), place == 2);
+        EXPECT_GE(start, qRound(place * third));
+        EXPECT_LE(end, qRound((place + 1) * third));
+    }
+}
+
 TEST_F(KitTest, AnIconOrADecoratorTakesTheTapOnlyWhenItHasAnAction) {
     GalleryMediator& gallery = openGallery(*this, "ListGallery");
     gallery.rows->setRows({{.label = "A", .decorator = "redclock"},
@@ -97,7 +179,8 @@ TEST_F(KitTest, AnIconOrADecoratorTakesTheTapOnlyWhenItHasAnAction) {
         tap(decorator);
     for (QQuickItem* icon : findAll("iconDisplay"))
         tap(icon);
-    EXPECT_THAT(gallery.heard, ElementsAre("row 0", "decorator 1", "row 0", "row 1", "icon 2"));
+    // Each event carries the row as it was when tapped.
+    EXPECT_THAT(gallery.heard, ElementsAre("row 0", "decoratorClick 1 B", "row 0", "row 1", "iconClick 2 C"));
 }
 
 TEST_F(KitTest, AListMakesOnlyTheRowsInViewAndKeepsItsPlaceAndSelection) {

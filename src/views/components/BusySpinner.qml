@@ -7,6 +7,7 @@ Item {
     id: root
 
     property color color: Theme.brand
+    property alias size: icon.size
 
     implicitWidth: Theme.tapSize
     implicitHeight: Theme.tapSize
@@ -15,6 +16,8 @@ Item {
     Accessible.name: "Working"
 
     Icon {
+        id: icon
+
         anchors.centerIn: parent
         name: "data_usage"
         color: root.color

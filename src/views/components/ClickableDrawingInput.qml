@@ -5,21 +5,17 @@ import Dravlin.Views
 ClickableTextInput {
     id: root
 
-    property alias source: picture.image
+    property var source
+    readonly property ClickableDrawingInputSkin signature: background as ClickableDrawingInputSkin
 
     label: "Sign"
-    implicitHeight: Math.max(implicitContentHeight, picture.height, Theme.iconSize) + topPadding + bottomPadding
-    textVisible: picture.empty
-    Accessible.description: errorString || (picture.empty ? "" : "Signed")
+    textVisible: signature.prompting
+    implicitHeight: Math.max(implicitContentHeight, signature.pictureHeight, Theme.iconSize) + topPadding + bottomPadding
+    Accessible.description: errorString || (signature.hasValue ? "Signed" : "")
 
-    PictureView {
-        id: picture
-
-        objectName: "imageDisplay"
-        x: root.leftPadding
-        y: root.topPadding
-        width: root.availableWidth
-        height: empty ? 0 : Math.min(implicitHeight, implicitHeight * width / implicitWidth)
-        visible: !empty
+    background: ClickableDrawingInputSkin {
+        caption: root.label
+        padding: root.inset
+        source: root.source
     }
 }

@@ -7,34 +7,21 @@ FieldButton {
 
     // The caption of the button at its right edge.
     property string label: text ? "Edit" : "Add"
+    readonly property ClickableTextInputSkin skin: background as ClickableTextInputSkin
 
-    signal actionClick
+    property clickableTextInputEvent tapped
 
-    rightPadding: button.width + inset
-    onClicked: actionClick()
+    signal actionClick(clickableTextInputEvent event)
 
-    StrongText {
-        id: button
+    rightPadding: skin.buttonWidth + inset
+    onClicked: {
+        tapped.type = "actionClick";
+        actionClick(tapped);
+    }
 
-        objectName: "buttonDisplay"
-        x: root.width - width
-        // Wide enough for "Add" and "Edit" alike, so the dividers of fields one over the other line up.
-        width: Math.max(implicitWidth, Theme.tapSize + 2 * Theme.gap)
-        y: root.topRoom
-        height: root.height - root.topRoom - root.bottomRoom
-        leftPadding: Theme.gap
-        rightPadding: Theme.gap
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.NoWrap
-        text: root.label
-        color: Theme.brand
-        Accessible.ignored: true
-
-        Divider {
-            y: Theme.gapSmall
-            width: 1
-            height: parent.height - 2 * y
-        }
+    background: ClickableTextInputSkin {
+        caption: root.label
+        hasValue: root.text !== ""
+        padding: root.inset
     }
 }

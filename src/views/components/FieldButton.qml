@@ -7,16 +7,16 @@ Pressable {
     id: root
 
     // The field's name, above it.
-    property alias title: skin.label
-    property alias errorString: skin.errorString
+    property string title
+    property string errorString
     property string prompt
     property bool textVisible: true
-    readonly property real topRoom: skin.topRoom
-    readonly property real bottomRoom: skin.bottomRoom
+    // The box that the field is drawn with, which a kind of field may replace.
+    readonly property SimpleTextInputSkin box: background as SimpleTextInputSkin
+    readonly property real topRoom: box.topRoom
+    readonly property real bottomRoom: box.bottomRoom
     readonly property real inset: Math.max(Theme.gapMedium, DeviceScreen.pick([40, 30, 20, 15, 10]))
 
-    implicitWidth: skin.implicitWidth
-    implicitHeight: Math.max(skin.implicitHeight, implicitContentHeight + topPadding + bottomPadding)
     Layout.fillWidth: true
     leftPadding: inset
     topPadding: topRoom + inset
@@ -24,12 +24,26 @@ Pressable {
     Accessible.name: (title ? title + ": " : "") + (text || prompt)
     Accessible.description: errorString
 
-    SimpleTextInputSkin {
-        id: skin
+    background: SimpleTextInputSkin {
+    }
 
-        anchors.fill: parent
-        z: -1
-        focused: root.down || root.visualFocus
+    // Whichever box the field has.
+    Binding {
+        target: root.box
+        property: "label"
+        value: root.title
+    }
+
+    Binding {
+        target: root.box
+        property: "errorString"
+        value: root.errorString
+    }
+
+    Binding {
+        target: root.box
+        property: "focused"
+        value: root.down || root.visualFocus
     }
 
     contentItem: BodyText {

@@ -13,12 +13,14 @@ ListView {
     property string emptyTitle
     property string emptyText
     property string emptyIcon: "inbox"
+    // While the rows are on their way: the notice turns a spinner.
+    property bool emptyBusy
     property real iconSize: DeviceScreen.units(ImagesUtil.getSizeBySize(DeviceScreen.runtimeDPI))
     readonly property int selectedIndex: rows.selectedIndex
 
     signal rowClick(int index)
-    signal iconClick(int index)
-    signal decoratorClick(int index)
+    signal iconClick(twinIconItemRendererEvent event)
+    signal decoratorClick(twinIconItemRendererEvent event)
 
     function revealSelected() {
         if (selectedIndex >= 0)
@@ -41,14 +43,12 @@ ListView {
     }
 
     delegate: ListRowRenderer {
-        required property int index
-
         width: root.width
         iconSize: root.iconSize
         selected: index === root.selectedIndex
         onClicked: root.rowClick(index)
-        onIconClick: root.iconClick(index)
-        onDecoratorClick: root.decoratorClick(index)
+        onIconClick: event => root.iconClick(event)
+        onDecoratorClick: event => root.decoratorClick(event)
     }
 
     Notice {
@@ -59,6 +59,7 @@ ListView {
         anchors.fill: parent
         visible: root.count === 0 && (root.emptyTitle !== "" || root.emptyText !== "")
         iconName: root.emptyIcon
+        busy: root.emptyBusy
         tone: Theme.quiet
         title: root.emptyTitle
         text: root.emptyText

@@ -1,6 +1,5 @@
 import QtQuick
 import Dravlin.Views
 
-ButtonBar {
-    tabs: true
+SimpleTabbedViewNavigatorTabBarSkin {
 }

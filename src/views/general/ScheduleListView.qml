@@ -76,6 +76,7 @@ ScreenFrame {
         enabled: !root.mediator.busy
         rows: root.mediator.rows
         emptyIcon: root.mediator.listMissing && !root.mediator.busy ? "cloud_off" : "event_note"
+        emptyBusy: root.mediator.busy
         emptyTitle: {
             if (root.mediator.busy)
                 return "Loading your visits";
@@ -85,8 +86,6 @@ ScreenFrame {
         }
 
         delegate: ScheduleListRow {
-            required property int index
-
             width: list.width
             onClicked: root.mediator.tapRow(index)
             onDecoratorClick: root.mediator.upload(index)

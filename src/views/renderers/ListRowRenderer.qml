@@ -3,7 +3,10 @@ import Dravlin.Views
 
 // Draws a ListRow, as the delegate of a list or of a Repeater over a RowList.
 TwinIconItemRenderer {
-    required property listRow entry
+    required property int index
+
+    required entry
+    rowIndex: index
 
     objectName: entry.name || (entry.separator ? "separator" : "row")
     enabled: entry.enabled

@@ -30,8 +30,23 @@ Pressable {
     property bool rounded
     readonly property bool dark: backgroundColor.a > 0 && backgroundColor.hslLightness < 0.5
 
-    signal iconClick
-    signal decoratorClick
+    // Where the row stands in its list and what it shows there, which its events carry. A row outside a list has
+    // no place and shows what it is given.
+    property int rowIndex: -1
+    property listRow entry
+
+    signal iconClick(twinIconItemRendererEvent event)
+    signal decoratorClick(twinIconItemRendererEvent event)
+
+    // The event of the latest tap, filled in afresh for each.
+    property twinIconItemRendererEvent tapped
+
+    function raise(type: string): twinIconItemRendererEvent {
+        tapped.type = type;
+        tapped.index = rowIndex;
+        tapped.data = entry;
+        return tapped;
+    }
 
     Layout.fillWidth: true
     implicitHeight: Math.max(icon.height, decorator.height, texts.implicitHeight) + topPadding + bottomPadding
@@ -61,7 +76,7 @@ Pressable {
         width: root.iconSize
         height: width
         source: root.iconSource
-        onClicked: root.iconClick()
+        onClicked: root.iconClick(root.raise("iconClick"))
     }
 
     Column {
@@ -117,6 +132,6 @@ Pressable {
         width: root.decoratorSize
         height: width
         source: root.decoratorSource
-        onClicked: root.decoratorClick()
+        onClicked: root.decoratorClick(root.raise("decoratorClick"))
     }
 }

@@ -16,6 +16,6 @@ ScreenFrame {
         emptyTitle: "No team members"
         emptyText: "Nobody is assigned to this visit."
         onRowClick: index => root.mediator.openMember(index)
-        onDecoratorClick: index => root.mediator.call(index)
+        onDecoratorClick: event => root.mediator.call(event.index)
     }
 }

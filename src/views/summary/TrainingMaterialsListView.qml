@@ -38,8 +38,6 @@ ScreenFrame {
         spacing: Theme.gapSmall
 
         delegate: ListRowRenderer {
-            required property int index
-
             // A tile keeps clear of the scroll mark, which stands at the list's right edge.
             width: list.width - (list.visibleArea.heightRatio < 1 ? Theme.gapMedium : 0)
             rounded: true

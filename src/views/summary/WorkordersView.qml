@@ -58,8 +58,6 @@ ScreenFrame {
             model: root.mediator.steps
 
             ListRowRenderer {
-                required property int index
-
                 lined: index < steps.count - 1
                 onClicked: root.mediator.openStep(index)
             }

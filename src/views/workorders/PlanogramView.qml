@@ -28,8 +28,6 @@ ScreenFrame {
             model: root.mediator.menu
 
             ListRowRenderer {
-                required property int index
-
                 lined: index < menu.count - 1
                 onClicked: root.mediator.open(index)
             }

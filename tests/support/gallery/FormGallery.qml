@@ -73,7 +73,7 @@ ScreenFrame {
         title: "Manager's name"
         prompt: "Enter the name"
         errorString: "This field is required."
-        onActionClick: root.mediator.note("name")
+        onActionClick: event => root.mediator.note("name " + event.type)
     }
 
     ClickableDrawingInput {
@@ -82,7 +82,7 @@ ScreenFrame {
         prompt: "Ask the manager to sign"
         source: root.mediator.picture
         enabled: !box.checked
-        onActionClick: root.mediator.note("signature")
+        onActionClick: event => root.mediator.note("signature " + event.type)
     }
 
     SimpleCheckBox {
@@ -104,6 +104,7 @@ ScreenFrame {
     }
 
     ButtonBar {
+        objectName: "buttonBar"
         labels: ["All", "Nearby"]
         currentIndex: 0
     }

@@ -39,6 +39,7 @@ ScreenFrame {
     }
 
     Tabs {
+        objectName: "tabs"
         labels: ["Details", "Tasks", "Workorder"]
         iconNames: ["info", "checklist", "assignment"]
         currentIndex: 0
@@ -48,7 +49,7 @@ ScreenFrame {
     ItemList {
         rows: root.mediator.rows
         onRowClick: index => root.mediator.note("row " + index)
-        onIconClick: index => root.mediator.note("icon " + index)
-        onDecoratorClick: index => root.mediator.note("decorator " + index)
+        onIconClick: event => root.mediator.note(event.type + " " + event.index + " " + event.data.label)
+        onDecoratorClick: event => root.mediator.note(event.type + " " + event.index + " " + event.data.label)
     }
 }

@@ -175,6 +175,21 @@ TEST_F(ScheduleListTest, AFailedLoadSaysWhyUntilARefreshSucceeds) {
     EXPECT_TRUE(isShown("row"));
 }
 
+TEST_F(ScheduleListTest, WhileTheVisitsLoadTheEmptyListTurnsASpinnerAndIsNotFaded) {
+    portal.hold(LIST);
+    EntryPages(*this).openFromMenu("Schedules");
+    waitUntilHeld();
+    EXPECT_TRUE(showsText("Loading your visits"));
+    EXPECT_TRUE(isShown("noticeSpinner"));
+    EXPECT_FALSE(isEnabled("emptyNotice"));
+    EXPECT_EQ(item("emptyNotice")->opacity(), 1);
+
+    portal.release();
+    page.waitUntilIdle();
+    EXPECT_TRUE(isShown("row"));
+    EXPECT_FALSE(isShown("noticeSpinner") || isShown("emptyNotice"));
+}
+
 TEST_F(ScheduleListTest, AVisitOpensAfreshOnItsSummaryOrElseToBeConfirmed) {
     PlanogramWork(app->context().injector).workVisit(selectVisit("quick"), Stage::Selected);
     ASSERT_TRUE(get<PropertiesDatabase>().write(Properties::SUMMARY_VIEW_STATE, "tasks"));

@@ -68,8 +68,8 @@ void expectPlanogram(const PlanogramVO& read, const portal::Planogram& sent) {
     EXPECT_EQ(std::tie(read.planoId, read.planoDescription, read.projectMinimumPhotosRequired, read.avgInstoreMinutes,
                        read.totalTeamMinutes),
               std::tuple(sent.id, sent.name, sent.photos, sent.minutes, 2 * sent.minutes));
-    EXPECT_EQ(read.signoffDates.value(0).data, "03/09/2025");
-    EXPECT_FALSE(read.managerTitles.isEmpty());
+    EXPECT_EQ(read.signoffDates.value(0).data, sent.offersDates ? "03/09/2025" : "");
+    EXPECT_EQ(read.managerTitles.isEmpty(), !sent.offersTitles);
 
     qsizetype questions = read.questions.size();
     expectAnswerable(read.questions);

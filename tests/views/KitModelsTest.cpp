@@ -1,6 +1,7 @@
 #include "support/FakeDevice.h"
 #include "support/Testing.h"
 #include "views/components/ChoiceModel.h"
+#include "views/components/ExternalLinks.h"
 #include "views/components/ViewUtils.h"
 #include "views/renderers/RowList.h"
 #include "views/skins/ImagesUtil.h"
@@ -91,12 +92,12 @@ TEST(ViewUtilsTest, ACalloutIsCentredOnTheSideWithMoreRoom) {
     EXPECT_EQ(ViewUtils::nudgePopup({721, 1000}, {0, 500, 100, 80}, 300, 20), QRectF(211, 80, 300, 400));
 }
 
-TEST(ViewUtilsTest, ADocumentOpensByItsTypeAndItsNameCannotChangeTheIntent) {
-    EXPECT_EQ(ViewUtils::getMimeTypeByExtension("DOCX"), "application/msword");
-    EXPECT_EQ(ViewUtils::getMimeTypeByExtension(""), "application/*");
+TEST(ExternalLinksTest, ADocumentOpensByItsTypeAndItsNameCannotChangeTheIntent) {
+    EXPECT_EQ(ExternalLinks::getMimeTypeByExtension("DOCX"), "application/msword");
+    EXPECT_EQ(ExternalLinks::getMimeTypeByExtension(""), "application/*");
 
     FakeLinkOpener links;
-    EXPECT_TRUE(ViewUtils::openDocument("/docs/a b#Intent;package=x.PDF", links));
+    EXPECT_TRUE(ExternalLinks::openDocument("/docs/a b#Intent;package=x.PDF", links));
     EXPECT_EQ(links.opened.value(0).toEncoded(), "intent:///docs/a%20b%23Intent%3Bpackage%3Dx.PDF#Intent;scheme=file;"
                                                  "action=android.intent.action.VIEW;type=application/pdf;end");
 }

@@ -5,7 +5,15 @@
 #include <QFileInfo>
 #include <QHash>
 
+bool ExternalLinks::leavesApp(const QUrl& link) {
+    // QUrl keeps a scheme in lower case.
+    static const QStringList schemes{"http", "https", "mailto", "tel"};
+    return link.isValid() && schemes.contains(link.scheme());
+}
+
 QString ExternalLinks::open(const QUrl& link, LinkOpener& links) {
+    if (!leavesApp(link))
+        return "This link cannot be opened from the app.";
     return links.open(link) ? QString() : "No app on this device can open this link.";
 }
 

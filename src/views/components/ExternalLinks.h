@@ -9,7 +9,10 @@ class LinkOpener;
 struct ExternalLinks {
     ExternalLinks() = delete;
 
-    /// Hands a link to the device. Gives the text to show when nothing took it.
+    /// Web pages, mail and calls. Any other kind, such as an Android intent or a local file, stays in the app.
+    static bool leavesApp(const QUrl& link);
+
+    /// Hands a link that leaves the app to the device. Gives the text to show when it was refused or nothing took it.
     [[nodiscard]] static QString open(const QUrl& link, LinkOpener& links);
 
     /// The content type by which the device picks the apps that can take a file.

@@ -136,6 +136,22 @@ TEST_F(LoginTest, TheLinksOpenInTheBrowser) {
     EXPECT_EQ(textOf("errorLabel"), "No app on this device can open this link.");
 }
 
+TEST_F(LoginTest, AnUpdateAddressThatIsNoWebPageIsRefused) {
+    launch();
+    portal.setAppVersion("2.0.0");
+    type("emailInput", rep.email);
+    type("passwordInput", rep.password);
+    for (const QString address : {"intent://update#Intent;scheme=mailto;end", "file:///sdcard/Download/dravlin.pdf"}) {
+        portal.setAppDownload(address);
+        tap("passwordInput");
+        press(Qt::Key_Return);
+        EXPECT_EQ(textOf("errorLabel"), UserModel::BAD_VERSION_ERROR);
+        tap("downloadButton");
+        EXPECT_EQ(textOf("errorLabel"), "This link cannot be opened from the app.");
+        EXPECT_THAT(device.links.opened, IsEmpty());
+    }
+}
+
 TEST_F(TermsTest, TheyCannotBeAcceptedUnseen) {
     launch();
     portal.fail(ServiceConfigUtil::HTML_MOBILE_TERMS, portal::Fault::Http500);

@@ -5,6 +5,8 @@
 #include "utils/ServiceConfigUtil.h"
 #include "vos/ViewTitles.h"
 
+#include <QAccessible>
+
 namespace {
 
 constexpr auto LOGIN = ServiceConfigUtil::ACTION_LOGIN;
@@ -106,6 +108,25 @@ TEST_F(LoginTest, ThePasswordIsOfferedOnlyToARepWhoAskedToBeRemembered) {
     EXPECT_THAT(entries(), ElementsAre(rep.email, "", "false"));
     launch();
     EXPECT_THAT(entries(), ElementsAre("", "", "false"));
+}
+
+TEST_F(LoginTest, AssistiveToolsReadARememberedPasswordOnlyAsMaskedCharacters) {
+    launch();
+    pages.signIn(rep, true);
+    launch();
+    ASSERT_EQ(textOf("passwordInput"), rep.password);
+
+    const QString masked(rep.password.size(), u'•');
+    const auto read = [&](const QString& name) {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(item(name));
+        QAccessibleTextInterface* text = field->textInterface();
+        int start = 0, end = 0;
+        return QStringList{field->text(QAccessible::Value), text->text(0, text->characterCount()),
+                           text->textAtOffset(0, QAccessible::LineBoundary, &start, &end)};
+    };
+    EXPECT_THAT(read("passwordInput"), testing::Each(masked));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(item("passwordInput"))->state().passwordEdit);
+    EXPECT_THAT(read("emailInput"), testing::Each(rep.email));
 }
 
 TEST_F(LoginTest, WhatWasTypedOutlastsACoveringScreenButNotTheSignIn) {

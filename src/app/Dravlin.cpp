@@ -2,7 +2,7 @@
 
 #include "platform/CustomRuntimeDPIProvider.h"
 #include "platform/Dialogs.h"
-#include "views/mediators/DravlinSplashScreen.h"
+#include "views/DravlinSplashScreen.h"
 #include "views/navigation/ViewEngine.h"
 #include "views/navigation/ViewNavigator.h"
 

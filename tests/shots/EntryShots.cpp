@@ -1,4 +1,5 @@
 #include "models/SelectedScheduleModel.h"
+#include "models/UserModel.h"
 #include "shots/ShotTest.h"
 #include "support/PlanogramWork.h"
 #include "support/WebSteps.h"
@@ -29,9 +30,13 @@ TEST_F(EntryShots, FromTheLoginToAPortalPage) {
     shot("Login");
 
     portal.setAppVersion("2.0.0");
+    portal.setAppDownload("file:///sdcard/Download/dravlin.pdf");
     pages.submitLogin(rep.email, rep.password, true);
     item("downloadButton");
     shot("Login-OutOfDate");
+    tap("downloadButton");
+    waitFor("the refusal", [&] { return textOf("errorLabel") != UserModel::BAD_VERSION_ERROR; });
+    shot("Login-UpdateRefused");
 
     portal.setAppVersion("1.0.0");
     tap("passwordInput");
@@ -46,6 +51,12 @@ TEST_F(EntryShots, FromTheLoginToAPortalPage) {
     pages.openFromMenu("Contacts");
     pageText(item("viewport"));
     shot("Web");
+
+    tap("homeButton");
+    pages.openFromMenu("External");
+    tapLink(item("viewport"), "Mail this note");
+    item("errorLabel");
+    shot("Web-LinkRefused");
 }
 
 TEST_F(EntryShots, ScheduleListAndExit) {

@@ -30,6 +30,9 @@ def find(name):
 def wait_for(what, condition):
     deadline = time.monotonic() + 90
     while time.monotonic() < deadline:
+        # Delivers the events that the bus has brought.
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             if condition():
                 print(f"Saw {what}", flush=True)
@@ -52,14 +55,20 @@ def takes_focus(name):
     return node.getState().contains(pyatspi.STATE_FOCUSED)
 
 
+def press(name):
+    if (node := find(name)) is None:
+        return False
+    actions = node.queryAction()
+    for index in range(actions.nActions):
+        if actions.getName(index) == "Press":
+            actions.doAction(index)
+            break
+    return True
+
+
 def leads_to(name, next_name):
     """Qt does not tell a screen reader that a control is disabled, so it is pressed until it answers."""
-    if (node := find(name)) is not None:
-        actions = node.queryAction()
-        for index in range(actions.nActions):
-            if actions.getName(index) == "Press":
-                actions.doAction(index)
-                break
+    press(name)
     return find(next_name) is not None
 
 
@@ -74,12 +83,40 @@ def running(program):
             process.terminate()
 
 
-with running("dravlin-portal"), running("dravlin"):
-    # There is no window manager to hand the window the keyboard.
-    xdotool("search", "--sync", "--onlyvisible", "--name", "^Dravlin$", "windowfocus", "--sync")
-    wait_for("the login screen, once the splash had gone", lambda: takes_focus("Email"))
-    for text in ("demo@dravlin.example", "demo"):
-        xdotool("type", text)
-        xdotool("key", "Return")
-    wait_for("the main menu, after the terms", lambda: leads_to("Accept", "Schedules"))
-    wait_for("today's visits", lambda: leads_to("Schedules", "Cereal Aisle Reset"))
+def text_of(node):
+    return node.queryText().getText(0, -1) if node is not None else None
+
+
+def password_field():
+    return next((node for node in on_screen() if node.getRole() == pyatspi.ROLE_PASSWORD_TEXT), None)
+
+
+def announced(event):
+    heard.append(str(event.any_data))
+
+
+heard = []
+pyatspi.Registry.registerEventListener(announced, "object:text-changed:insert")
+
+with running("dravlin-portal"):
+    with running("dravlin"):
+        # There is no window manager to hand the window the keyboard.
+        xdotool("search", "--sync", "--onlyvisible", "--name", "^Dravlin$", "windowfocus", "--sync")
+        wait_for("the login screen, once the splash had gone", lambda: takes_focus("Email"))
+        wait_for("the box to remember the rep", lambda: press("Remember Me"))
+        wait_for("the box ticked", lambda: find("Remember Me").getState().contains(pyatspi.STATE_CHECKED))
+        wait_for("the e-mail field again", lambda: takes_focus("Email"))
+        for text in ("demo@dravlin.example", "demo"):
+            xdotool("type", text)
+            xdotool("key", "Return")
+        wait_for("the main menu, after the terms", lambda: leads_to("Accept", "Schedules"))
+        wait_for("today's visits", lambda: leads_to("Schedules", "Cereal Aisle Reset"))
+
+    heard.clear()
+    with running("dravlin"):
+        wait_for("the remembered password", lambda: text_of(password_field()))
+        if (password := text_of(password_field())) != "\u2022" * 4:
+            sys.exit(f"The password field reads out {password!r}, not its mask")
+        wait_for("the remembered address, read out as it is", lambda: text_of(find("Email")) == "demo@dravlin.example")
+        if any("demo" in text for text in heard if "@" not in text):
+            sys.exit(f"The password was announced in clear: {heard}")

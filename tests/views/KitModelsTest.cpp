@@ -1,8 +1,10 @@
 #include "support/FakeDevice.h"
 #include "support/Testing.h"
 #include "views/components/ChoiceModel.h"
+#include "views/components/ExternalLinks.h"
 #include "views/components/ViewUtils.h"
 #include "views/renderers/RowList.h"
+#include "views/skins/DeviceScreen.h"
 #include "views/skins/ImagesUtil.h"
 
 #include <QAbstractItemModelTester>
@@ -91,12 +93,25 @@ TEST(ViewUtilsTest, ACalloutIsCentredOnTheSideWithMoreRoom) {
     EXPECT_EQ(ViewUtils::nudgePopup({721, 1000}, {0, 500, 100, 80}, 300, 20), QRectF(211, 80, 300, 400));
 }
 
-TEST(ViewUtilsTest, ADocumentOpensByItsTypeAndItsNameCannotChangeTheIntent) {
-    EXPECT_EQ(ViewUtils::getMimeTypeByExtension("DOCX"), "application/msword");
-    EXPECT_EQ(ViewUtils::getMimeTypeByExtension(""), "application/*");
+TEST(ExternalLinksTest, ADocumentOpensByItsTypeAndItsNameCannotChangeTheIntent) {
+    EXPECT_EQ(ExternalLinks::getMimeTypeByExtension("DOCX"), "application/msword");
+    EXPECT_EQ(ExternalLinks::getMimeTypeByExtension(""), "application/*");
 
     FakeLinkOpener links;
-    EXPECT_TRUE(ViewUtils::openDocument("/docs/a b#Intent;package=x.PDF", links));
+    EXPECT_TRUE(ExternalLinks::openDocument("/docs/a b#Intent;package=x.PDF", links));
     EXPECT_EQ(links.opened.value(0).toEncoded(), "intent:///docs/a%20b%23Intent%3Bpackage%3Dx.PDF#Intent;scheme=file;"
                                                  "action=android.intent.action.VIEW;type=application/pdf;end");
+}
+
+TEST(DeviceScreenTest, AClassThatIsNotListedTakesTheEntryOfTheNextListedClassBelowIt) {
+    FakeSoftKeyboard keyboard;
+    const QVariantList pixels{64, 48, 32, 24, 16};
+    const struct {
+        int dpi;
+        qreal pixels;
+    } cases[] = {{640, 64}, {480, 48}, {240, 24}, {160, 16}, {120, 16}, {800, 64}, {400, 32}, {213, 16}, {100, 16}};
+    for (const auto& density : cases) {
+        const DeviceScreen screen(density.dpi, keyboard, nullptr);
+        EXPECT_EQ(screen.pick(pixels), screen.units(density.pixels)) << density.dpi;
+    }
 }

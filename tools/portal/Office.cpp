@@ -26,6 +26,10 @@ QString Office::addressOf(const Document& document) const {
     return baseUrl + paths::DOCUMENTS + document.fileName;
 }
 
+QString Office::appDownloadAddress() const {
+    return appDownload.isEmpty() ? baseUrl + paths::APP_DOWNLOAD : appDownload;
+}
+
 Rep* Office::repOf(const Request& request) {
     const SentId repId(request, "rep_control_id"), enteredBy(request, "payroll_entry_by"),
         provider(request, "provider_id_no"), user(request, "user_control_id"), level(request, "user_security_level");

@@ -13,12 +13,15 @@ struct Office {
 
     QString baseUrl;
     QString appVersion = "1.0.0";
+    /// Where the sign-in says the current app is; empty for the portal's own download page.
+    QString appDownload;
     QDate fixedToday;
     int lastConfirmation = 7400000;
 
     [[nodiscard]] QDate today() const { return fixedToday.isValid() ? fixedToday : QDate::currentDate(); }
     [[nodiscard]] QString nextConfirmation() { return QString::number(++lastConfirmation); }
     [[nodiscard]] QString addressOf(const Document& document) const;
+    [[nodiscard]] QString appDownloadAddress() const;
 
     /// The rep whom every one of the request's identifying keys fits, the password included.
     [[nodiscard]] Rep* repOf(const Request& request);

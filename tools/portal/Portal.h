@@ -39,6 +39,8 @@ public:
     /// Visits are dated from this day; by default the system's.
     void setToday(QDate today) { _office.fixedToday = today; }
     void setAppVersion(const QString& version) { _office.appVersion = version; }
+    /// Announces another place for the current app, whatever it is.
+    void setAppDownload(const QString& address) { _office.appDownload = address; }
 
     [[nodiscard]] Rep demoRep() const { return _office.reps.at(0); }
     /// Has accepted the terms, and has a password that only survives correct encoding.

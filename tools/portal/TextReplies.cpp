@@ -10,7 +10,7 @@ using notation::record;
 
 QString signInReply(const Office& office, const Rep& rep) {
     return record("S", rep.fullName(), rep.repControlId, rep.providerId, rep.termsAccepted, rep.securityLevel,
-                  rep.userControlId, office.appVersion, office.baseUrl + paths::APP_DOWNLOAD);
+                  rep.userControlId, office.appVersion, office.appDownloadAddress());
 }
 
 QString scheduleListReply(const QList<Visit>& visits, const Rep& rep, QDate today) {

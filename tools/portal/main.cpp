@@ -43,16 +43,19 @@ int main(int argc, char* argv[]) {
             ". May be repeated.",
         "action=name");
     const QCommandLineOption versionOption("app-version", "Announce <version> as the current app.", "version");
+    const QCommandLineOption downloadOption("app-download", "Say that the current app is at <address>.", "address");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("A stand-in portal with demo visits, for working on Dravlin.");
     parser.addHelpOption();
-    parser.addOptions({portOption, faultOption, versionOption});
+    parser.addOptions({portOption, faultOption, versionOption, downloadOption});
     parser.process(app);
 
     portal::Portal portal;
     if (parser.isSet(versionOption))
         portal.setAppVersion(parser.value(versionOption));
+    if (parser.isSet(downloadOption))
+        portal.setAppDownload(parser.value(downloadOption));
 
     for (const QString& setting : parser.values(faultOption)) {
         const QString action = setting.section('=', 0, 0);

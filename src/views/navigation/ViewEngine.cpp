@@ -1,11 +1,13 @@
 #include "views/navigation/ViewEngine.h"
 
+#include "views/components/PasswordFieldAccessibility.h"
 #include "views/skins/IconProvider.h"
 
 #include <QQmlComponent>
 
 ViewEngine::ViewEngine(const MediatorMap& mediatorMap, int runtimeDPI, SoftKeyboard& keyboard)
     : _mediatorMap(mediatorMap), _deviceScreen(new DeviceScreen(runtimeDPI, keyboard, this)) {
+    PasswordFieldAccessibility::install();
     addImageProvider("icons", new IconProvider);
     addImportPath("qrc:/qt/qml");
 }

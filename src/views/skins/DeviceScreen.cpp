@@ -21,5 +21,8 @@ qreal DeviceScreen::units(qreal pixels) const {
 
 qreal DeviceScreen::pick(const QVariantList& pixels) const {
     static const QList<int> classes{640, 480, 320, 240, 160, 120};
-    return units(pixels.value(std::min(classes.indexOf(_runtimeDPI), pixels.size() - 1)).toReal());
+    // A class that is not listed is drawn as the next listed one below it; one below them all as the last.
+    const auto entry = std::ranges::find_if(classes, [this](int each) { return each <= _runtimeDPI; });
+    const qsizetype index = entry == classes.end() ? classes.size() - 1 : entry - classes.begin();
+    return units(pixels.value(std::min(index, pixels.size() - 1)).toReal());
 }

@@ -23,7 +23,7 @@ public:
     /// Device pixels as the units in which QML measures.
     Q_INVOKABLE qreal units(qreal pixels) const;
     /// This screen's entry, in units, of pixel sizes for the classes 640, 480, 320, 240, 160 and 120.
-    /// The last entry given serves all the classes below it.
+    /// The last entry given serves all the classes below it, and a class between two listed ones takes the lower.
     Q_INVOKABLE qreal pick(const QVariantList& pixels) const;
 
     bool isKeyboardVisible() const { return _keyboard.isVisible(); }

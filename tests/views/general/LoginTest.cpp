@@ -5,6 +5,8 @@
 #include "utils/ServiceConfigUtil.h"
 #include "vos/ViewTitles.h"
 
+#include <QAccessible>
+
 namespace {
 
 constexpr auto LOGIN = ServiceConfigUtil::ACTION_LOGIN;
@@ -108,6 +110,25 @@ TEST_F(LoginTest, ThePasswordIsOfferedOnlyToARepWhoAskedToBeRemembered) {
     EXPECT_THAT(entries(), ElementsAre("", "", "false"));
 }
 
+TEST_F(LoginTest, AssistiveToolsReadARememberedPasswordOnlyAsMaskedCharacters) {
+    launch();
+    pages.signIn(rep, true);
+    launch();
+    ASSERT_EQ(textOf("passwordInput"), rep.password);
+
+    const QString masked(rep.password.size(), u'•');
+    const auto read = [&](const QString& name) {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(item(name));
+        QAccessibleTextInterface* text = field->textInterface();
+        int start = 0, end = 0;
+        return QStringList{field->text(QAccessible::Value), text->text(0, text->characterCount()),
+                           text->textAtOffset(0, QAccessible::LineBoundary, &start, &end)};
+    };
+    EXPECT_THAT(read("passwordInput"), testing::Each(masked));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(item("passwordInput"))->state().passwordEdit);
+    EXPECT_THAT(read("emailInput"), testing::Each(rep.email));
+}
+
 TEST_F(LoginTest, WhatWasTypedOutlastsACoveringScreenButNotTheSignIn) {
     launch();
     type("emailInput", rep.email);
@@ -134,6 +155,22 @@ TEST_F(LoginTest, TheLinksOpenInTheBrowser) {
     EXPECT_THAT(device.links.opened,
                 ElementsAre(QUrl(config.FORGOT_PASSWORD_ENDPOINT), QUrl(config.PRIVACY_POLICY_ENDPOINT)));
     EXPECT_EQ(textOf("errorLabel"), "No app on this device can open this link.");
+}
+
+TEST_F(LoginTest, AnUpdateAddressThatIsNoWebPageIsRefused) {
+    launch();
+    portal.setAppVersion("2.0.0");
+    type("emailInput", rep.email);
+    type("passwordInput", rep.password);
+    for (const QString address : {"intent://update#Intent;scheme=mailto;end", "file:///sdcard/Download/dravlin.pdf"}) {
+        portal.setAppDownload(address);
+        tap("passwordInput");
+        press(Qt::Key_Return);
+        EXPECT_EQ(textOf("errorLabel"), UserModel::BAD_VERSION_ERROR);
+        tap("downloadButton");
+        EXPECT_EQ(textOf("errorLabel"), "This link cannot be opened from the app.");
+        EXPECT_THAT(device.links.opened, IsEmpty());
+    }
 }
 
 TEST_F(TermsTest, TheyCannotBeAcceptedUnseen) {

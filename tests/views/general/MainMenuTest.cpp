@@ -81,6 +81,24 @@ TEST_F(PortalPageTest, OutsideLinksAndPdfsGoToTheBrowserAndOthersStay) {
     EXPECT_EQ(device.links.opened, outside);
 }
 
+TEST_F(PortalPageTest, AnOutsideLinkOfAnotherKindIsRefusedOnThePageAndOpensNothing) {
+    pages.openFromMenu("External");
+    QQuickItem* pane = item("viewport");
+    const QUrl mail("mailto:office@dravlin.example");
+    for (const char* link : {"Mail this note", "Planogram on my phone"}) {
+        tapLink(pane, link);
+        waitFor(link, [&] { return isShown("errorLabel") || !device.links.opened.isEmpty(); });
+        EXPECT_THAT(device.links.opened, IsEmpty());
+        EXPECT_EQ(textOf("errorLabel"), "This link cannot be opened from the app.");
+
+        runInPage(pane, QString("document.querySelector('li a').href = '%1'").arg(mail.toString()));
+        tapLink(pane, "Get the app");
+        waitFor("the mail link", [&] { return device.links.opened.contains(mail) && !isShown("errorLabel"); });
+        device.links.opened.clear();
+    }
+    EXPECT_TRUE(pageText(pane).contains("Shared by your team"));
+}
+
 TEST_F(PortalPageTest, AsATabItHasNoActionBarAndNamesTheSelectedVisit) {
     const SchedulePtr visit = selectVisit("online");
     openScreen(ViewTitles::ANNOUCEMENTS_VIEW, WebViewData{"", ServiceConfigUtil::HTML_WORKORDERS, false});

@@ -3,7 +3,7 @@
 #include "events/ModelUpdateEvent.h"
 #include "platform/DeviceInfo.h"
 #include "utils/ServiceConfigUtil.h"
-#include "views/components/ViewUtils.h"
+#include "views/components/ExternalLinks.h"
 
 #include <QRegularExpression>
 
@@ -74,7 +74,7 @@ LoginEntries LoginMediator::_firstEntries() const {
 }
 
 void LoginMediator::_open(const QString& address) {
-    if (const QString failure = ViewUtils::openLink(QUrl(address), _links); !failure.isEmpty()) {
+    if (const QString failure = ExternalLinks::open(QUrl(address), _links); !failure.isEmpty()) {
         _errorText = failure;
         emit changed();
     }

@@ -2,7 +2,7 @@
 
 #include "models/ErrorModel.h"
 #include "utils/ServiceConfigUtil.h"
-#include "views/components/ViewUtils.h"
+#include "views/components/ExternalLinks.h"
 #include "vos/ViewTitles.h"
 
 MainMenuMediator::MainMenuMediator(MediatorContext& context, ErrorModel& errorModel, const AppSettings& settings,
@@ -14,7 +14,7 @@ void MainMenuMediator::open(int row) {
     if (!entry)
         return;
     if (entry->label == ViewTitles::MERCHANDISER_MANUAL_VIEW) {
-        _errorText = ViewUtils::openLink(QUrl(_settings.manualUrl), _links);
+        _errorText = ExternalLinks::open(QUrl(_settings.manualUrl), _links);
         emit changed();
     } else {
         stateModel.moveToView(entry->label, WebViewData{entry->label, entry->data});

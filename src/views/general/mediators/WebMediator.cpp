@@ -3,7 +3,7 @@
 #include "models/SelectedScheduleModel.h"
 #include "models/UserModel.h"
 #include "utils/ServiceConfigUtil.h"
-#include "views/components/ViewUtils.h"
+#include "views/components/ExternalLinks.h"
 #include "vos/ViewTitles.h"
 
 WebMediator::WebMediator(MediatorContext& context, const UserModel& userModel,
@@ -32,7 +32,7 @@ bool WebMediator::_isExternal(const QString& location) const {
 
 bool WebMediator::_onPage_locationChangingHandler(const QUrl& link) {
     const bool isExternal = _isExternal(link.toString());
-    _errorText = isExternal ? ViewUtils::openLink(link, _links) : QString();
+    _errorText = isExternal ? ExternalLinks::open(link, _links) : QString();
     emit changed();
     return isExternal;
 }

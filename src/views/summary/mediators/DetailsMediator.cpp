@@ -2,7 +2,8 @@
 
 #include "events/ModelUpdateEvent.h"
 #include "models/SelectedScheduleModel.h"
-#include "views/components/ViewUtils.h"
+#include "utils/NumberText.h"
+#include "views/components/ExternalLinks.h"
 #include "vos/ScheduleVO.h"
 #include "vos/ViewTitles.h"
 
@@ -34,9 +35,9 @@ void DetailsMediator::openMap() {
     if (!hasPosition())
         return;
     const QString link = QString(_settings.mapUrl)
-                             .replace("{lat}", ViewUtils::numberText(_schedule->lat))
-                             .replace("{lng}", ViewUtils::numberText(_schedule->lng));
-    _errorText = ViewUtils::openLink(QUrl(link), _links);
+                             .replace("{lat}", NumberText::of(_schedule->lat))
+                             .replace("{lng}", NumberText::of(_schedule->lng));
+    _errorText = ExternalLinks::open(QUrl(link), _links);
     emit changed();
 }
 

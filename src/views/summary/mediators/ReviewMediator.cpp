@@ -3,7 +3,7 @@
 #include "events/ModelUpdateEvent.h"
 #include "models/SelectedScheduleModel.h"
 #include "utils/ConversionUtil.h"
-#include "views/components/ViewUtils.h"
+#include "utils/NumberText.h"
 #include "vos/AnswerVO.h"
 #include "vos/PlanogramVO.h"
 #include "vos/QuestionVO.h"
@@ -27,7 +27,7 @@ QString rangeOf(const QuestionPtr& question) {
         const QList<AnswerPtr> times = ConversionUtil::convertTimeSelectStringToAnswers_toAnswer(question);
         return times.isEmpty() ? QString() : *times.first()->label + " - " + *times.last()->label;
     }
-    return ViewUtils::numberText(question->minValue) + " - " + ViewUtils::numberText(question->maxValue);
+    return NumberText::of(question->minValue) + " - " + NumberText::of(question->maxValue);
 }
 
 QString answersOf(const QuestionPtr& question) {

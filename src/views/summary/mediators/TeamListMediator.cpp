@@ -1,7 +1,8 @@
 #include "views/summary/mediators/TeamListMediator.h"
 
 #include "models/SelectedScheduleModel.h"
-#include "views/components/ViewUtils.h"
+#include "utils/ContactLink.h"
+#include "views/components/ExternalLinks.h"
 #include "vos/ScheduleDetailsVO.h"
 #include "vos/ScheduleVO.h"
 #include "vos/TeamMemberVO.h"
@@ -36,7 +37,7 @@ void TeamListMediator::openMember(int row) {
 
 void TeamListMediator::call(int row) {
     if (const TeamMemberPtr* member = _members->at(row))
-        _errorText = ViewUtils::openLink(ViewUtils::contactLink("tel", (*member)->phone), _links);
+        _errorText = ExternalLinks::open(ContactLink::of("tel", (*member)->phone), _links);
     emit changed();
 }
 

@@ -1,13 +1,15 @@
 #include "views/summary/mediators/TeamMediator.h"
 
-#include "views/components/ViewUtils.h"
+#include "utils/ContactLink.h"
+#include "utils/NumberText.h"
+#include "views/components/ExternalLinks.h"
 
 QString TeamMediator::assignedHours() const {
-    return ViewUtils::numberText(_member.assignedHours);
+    return NumberText::of(_member.assignedHours);
 }
 
 QString TeamMediator::actualMinutes() const {
-    return ViewUtils::numberText(_member.repActualMinutes, " mins");
+    return NumberText::of(_member.repActualMinutes, " mins");
 }
 
 void TeamMediator::setViewOnce() {
@@ -16,6 +18,6 @@ void TeamMediator::setViewOnce() {
 }
 
 void TeamMediator::_contact(const QString& scheme, const QString& address) {
-    _errorText = ViewUtils::openLink(ViewUtils::contactLink(scheme, address), _links);
+    _errorText = ExternalLinks::open(ContactLink::of(scheme, address), _links);
     emit changed();
 }

@@ -6,7 +6,7 @@
 #include "models/SelectedScheduleModel.h"
 #include "platform/DeviceInfo.h"
 #include "platform/ShareService.h"
-#include "views/components/ViewUtils.h"
+#include "views/components/ExternalLinks.h"
 #include "vos/DocVO.h"
 #include "vos/ScheduleDetailsVO.h"
 #include "vos/ScheduleVO.h"
@@ -100,7 +100,7 @@ ListRow TrainingMaterialsListMediator::_rowOf(const DocPtr& doc) const {
 
 SharedFile TrainingMaterialsListMediator::_fileOf(const DocPtr& doc, const QString& text) const {
     const QString path = _documentModel.localPath(doc);
-    return {path, text, ViewUtils::getMimeTypeByExtension(QFileInfo(path).suffix())};
+    return {path, text, ExternalLinks::getMimeTypeByExtension(QFileInfo(path).suffix())};
 }
 
 void TrainingMaterialsListMediator::_show(const DocPtr& doc, const QString& address) {

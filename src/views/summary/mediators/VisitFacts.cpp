@@ -1,6 +1,6 @@
 #include "views/summary/mediators/VisitFacts.h"
 
-#include "views/components/ViewUtils.h"
+#include "utils/NumberText.h"
 #include "vos/ScheduleDetailsVO.h"
 #include "vos/ScheduleVO.h"
 
@@ -14,7 +14,7 @@ VisitFacts VisitFacts::of(const ScheduleVO& schedule) {
         .storeId = QString::number(schedule.storeId),
         .address = schedule.storeCity + ", " + schedule.storeState,
         .date = QLocale::c().toString(schedule.currentSchedule.date(), "ddd MMM d yyyy"),
-        .time = ViewUtils::numberText(schedule.totalMinutes, " min"),
+        .time = NumberText::of(schedule.totalMinutes, " min"),
         .teamLead = schedule.teamLead,
     };
     if (!schedule.details)

@@ -3,7 +3,7 @@
 #include "platform/ShareService.h"
 #include "utils/FileUtil.h"
 #include "utils/ServiceConfigUtil.h"
-#include "views/components/ViewUtils.h"
+#include "views/components/ExternalLinks.h"
 #include "vos/ScheduleVO.h"
 
 LogsListMediator::LogsListMediator(MediatorContext& context, const FileUtil& files, ShareService& shareService)
@@ -15,7 +15,7 @@ void LogsListMediator::share(int row) {
         return;
     const ListRow shown = _describe(*log);
     _shareService.share({log->file.filePath(), shown.message + "\nDate: " + shown.label,
-                         ViewUtils::getMimeTypeByExtension(log->file.suffix())});
+                         ExternalLinks::getMimeTypeByExtension(log->file.suffix())});
 }
 
 void LogsListMediator::setViewOnce() {

@@ -1,7 +1,8 @@
 #include "views/workorders/mediators/PrecallMediator.h"
 
 #include "events/ModelUpdateEvent.h"
-#include "views/components/ViewUtils.h"
+#include "utils/ContactLink.h"
+#include "views/components/ExternalLinks.h"
 #include "views/workorders/mediators/StoreAddress.h"
 #include "vos/ScheduleVO.h"
 #include "vos/ViewTitles.h"
@@ -25,7 +26,7 @@ QString PrecallMediator::storeAddress() const {
 
 void PrecallMediator::call() {
     if (!phone().isEmpty())
-        setErrorText(ViewUtils::openLink(ViewUtils::contactLink("tel", phone()), _links));
+        setErrorText(ExternalLinks::open(ContactLink::of("tel", phone()), _links));
 }
 
 void PrecallMediator::submit() {

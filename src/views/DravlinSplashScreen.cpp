@@ -1,4 +1,4 @@
-#include "views/mediators/DravlinSplashScreen.h"
+#include "views/DravlinSplashScreen.h"
 
 DravlinSplashScreen::DravlinSplashScreen(Clock& clock, std::chrono::milliseconds minimumDisplayTime)
     : _timer(clock.createTimer()),

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class LinkOpener;
+
+/// What the app hands to the device's own browser, mail app, dialler and viewers.
+struct ExternalLinks {
+    ExternalLinks() = delete;
+
+    /// Web pages, mail and calls. Any other kind, such as an Android intent or a local file, stays in the app.
+    static bool leavesApp(const QUrl& link);
+
+    /// Hands a link that leaves the app to the device. Gives the text to show when it was refused or nothing took it.
+    [[nodiscard]] static QString open(const QUrl& link, LinkOpener& links);
+
+    /// The content type by which the device picks the apps that can take a file.
+    static QString getMimeTypeByExtension(const QString& extension);
+
+    /// Hands a local file to Android's viewer. Returns whether anything took it.
+    static bool openDocument(const QString& path, LinkOpener& links);
+};

@@ -32,9 +32,9 @@ TEST_F(StandInProgram, StopsWithOneLineThatTellsHowToFreeAPortThatAnotherProgram
     EXPECT_EQ(_program.exitCode(), EXIT_FAILURE);
     const QStringList lines = output->split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1) << output->toStdString();
-    EXPECT_THAT(lines[0].toStdString(), testing::AllOf(testing::HasSubstr("port " + port.toStdString()),
-                                                       testing::HasSubstr("another program"),
-                                                       testing::HasSubstr("ss -ltnp")));
+    EXPECT_THAT(lines[0].toStdString(),
+                testing::AllOf(testing::HasSubstr("port " + port.toStdString()), testing::HasSubstr("another program"),
+                               testing::HasSubstr("ss -ltnp")));
 }
 
 TEST_F(StandInProgram, AnnouncesItsAddressOnceItListens) {

@@ -44,7 +44,7 @@ QString readCode(const QImage& frame, const QList<Symbology>& symbologies) {
     const ZXing::Result result = ZXing::ReadBarcode({pixels.constBits(), pixels.width(), pixels.height(),
                                                      ZXing::ImageFormat::RGBX, static_cast<int>(pixels.bytesPerLine())},
                                                     hints);
-    return result.isValid() ? QString::fromStdWString(result.text()) : QString();
+    return result.isValid() ? QString::fromStdString(result.text()) : QString();
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 """Signs in on the real program from outside, as a screen reader and a keyboard would."""
 
+import select
+import shutil
 import subprocess
 import sys
+import threading
 import time
 from contextlib import contextmanager
 from pathlib import Path
@@ -73,14 +76,28 @@ def leads_to(name, next_name):
 
 
 @contextmanager
-def running(program):
-    with subprocess.Popen([Path(sys.argv[1]) / program]) as process:
+def running(program, **options):
+    with subprocess.Popen([Path(sys.argv[1]) / program], **options) as process:
         try:
-            yield
+            yield process
             if process.poll() is not None:
                 sys.exit(f"{program} has ended by itself")
         finally:
             process.terminate()
+
+
+@contextmanager
+def listening_portal():
+    """The app signs in to whatever answers at the portal's address, so nothing starts before the stand-in listens."""
+    with running("dravlin-portal", stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) as portal:
+        ready, _, _ = select.select([portal.stdout], [], [], 90)
+        banner = portal.stdout.readline() if ready else ""
+        if not banner.startswith("Stand-in portal at "):
+            sys.exit(banner.strip() or "The stand-in portal said nothing in 90 seconds")
+        print(banner, end="", flush=True)
+        threading.Thread(target=shutil.copyfileobj, args=(portal.stdout, sys.stdout), daemon=True).start()
+        yield
+
 
 
 def text_of(node):
@@ -98,7 +115,7 @@ def announced(event):
 heard = []
 pyatspi.Registry.registerEventListener(announced, "object:text-changed:insert")
 
-with running("dravlin-portal"):
+with listening_portal():
     with running("dravlin"):
         # There is no window manager to hand the window the keyboard.
         xdotool("search", "--sync", "--onlyvisible", "--name", "^Dravlin$", "windowfocus", "--sync")

@@ -8,7 +8,12 @@ Sandbox::Sandbox() {
     const QByteArray home = _home.path().toLocal8Bit();
     qputenv("HOME", home);
     qputenv("XDG_RUNTIME_DIR", home);
-    for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "DISPLAY", "WAYLAND_DISPLAY"})
+    // Named, not left to default: some libraries (Mesa's shader cache) would find the real home without them.
+    qputenv("XDG_CACHE_HOME", home + "/.cache");
+    qputenv("XDG_CONFIG_HOME", home + "/.config");
+    qputenv("XDG_DATA_HOME", home + "/.local/share");
+    qputenv("XDG_STATE_HOME", home + "/.local/state");
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
         qunsetenv(name);
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 

@@ -95,6 +95,10 @@ QString Portal::errorString() const {
     return _listener->errorString();
 }
 
+bool Portal::wasPortHeld() const {
+    return _listener->serverError() == QAbstractSocket::AddressInUseError;
+}
+
 Visit Portal::visit(const QString& name) const {
     const auto found = std::ranges::find(_office.visits, name, &Visit::name);
     if (found == _office.visits.end())

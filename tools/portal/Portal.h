@@ -31,6 +31,8 @@ public:
     /// Cuts every connection and refuses new ones. What the portal remembers stays.
     void stop();
     [[nodiscard]] QString errorString() const;
+    /// Whether the last start failed because something else listens on the port.
+    [[nodiscard]] bool wasPortHeld() const;
     /// The server's root address, ending in "/".
     [[nodiscard]] QString baseUrl() const { return _office.baseUrl; }
 

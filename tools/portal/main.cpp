@@ -71,8 +71,14 @@ int main(int argc, char* argv[]) {
     const quint16 port = parser.value(portOption).toUShort(&isPort);
     if (!isPort)
         return failWith(QString("'%1' is not a port number").arg(parser.value(portOption)));
-    if (!portal.start(port))
+    if (!portal.start(port)) {
+        // The app has this address built in, so the stand-in cannot simply move to another port.
+        if (portal.wasPortHeld())
+            return failWith(QString("another program holds port %1 of 127.0.0.1; stop it "
+                                    "(`ss -ltnp 'sport = %1'` names it) and try again")
+                                .arg(port));
         return failWith(QString("cannot listen on port %1: %2").arg(port).arg(portal.errorString()));
+    }
 
     QObject::connect(&portal, &portal::Portal::requestReceived, &app, [&portal](const portal::Request& request) {
         print(QTime::currentTime().toString() + ' ' + request.summary());

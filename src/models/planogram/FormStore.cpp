@@ -61,9 +61,22 @@ bool FormStore::restoreAnswerSets(const FormVO& form, FormItemVO& item) {
     if (!key)
         return false;
 
-    const AnswersDatabase::Rows rows = _answers.selectAllByItem(*key, form.type, item.upc);
+    const AnswerTO own{*key, {}, 0, {}, form.type, item.upc};
+    const Read<QStringList> sessions = _answers.selectSessionsByAnswer(own);
+    if (sessions.failed)
+        return false;
+    QList<AnswerTO> rows;
+    for (const QString& session : sessions) {
+        const AnswersDatabase::Rows found = _answers.selectAllBySession(session);
+        if (found.failed)
+            return false;
+        // A session is the time its set was begun, so a set of another item or visit begun then shares it.
+        std::ranges::copy_if(found, std::back_inserter(rows), [&](const AnswerTO& row) {
+            return row.planogramKey() == *key && row.formType == own.formType && row.upc == own.upc;
+        });
+    }
     setAnswerSets(form, item, rows);
-    return !rows.failed;
+    return true;
 }
 
 bool FormStore::saveFlags(const FormVO& form) {

@@ -216,4 +216,23 @@ TEST_F(SelectedFormTest, SetsMadeInTheSameMillisecondStayWithTheirOwnItem) {
     }
 }
 
+TEST_F(SelectedFormTest, AQuestionThatAsksNothingLeavesNoGapInAStoredPass) {
+    open("gift-tins");
+    const FormPtr audit = select(FormVO::UPC_LABEL);
+    ASSERT_TRUE(audit->questions.at(1)->asksNothing());
+    ASSERT_TRUE(forms().setSelectedFormItem(audit->formItems[0]));
+    rep().walkToTheEnd(forms(), true);
+    EXPECT_THAT(setsOf(FormVO::UPC_LABEL), ElementsAre("Yes|-|0.50"));
+
+    restart();
+    const FormItemPtr done = form(FormVO::UPC_LABEL)->formItems[0];
+    const FormItemPtr untouched = form(FormVO::UPC_LABEL)->formItems[1];
+    EXPECT_THAT(setsOf(FormVO::UPC_LABEL), ElementsAre("Yes|-|0.50"));
+    EXPECT_TRUE(done->questionsComplete) << "as the form restores it";
+    select(FormVO::UPC_LABEL);
+    ASSERT_TRUE(forms().setSelectedFormItem(done));
+    EXPECT_TRUE(done->questionsComplete) << "as the item restores it";
+    EXPECT_FALSE(untouched->questionsComplete);
+}
+
 } // namespace

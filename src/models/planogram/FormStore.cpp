@@ -18,6 +18,15 @@ QHash<int, QList<FormItemTO>> rowsByItem(const QList<FormItemTO>& rows) {
     return byItem;
 }
 
+/// Whether the set holds an answer to each question that asks one. The others leave their slots empty.
+bool isFinished(const FormVO& form, const AnswerSetVO& set) {
+    for (qsizetype slot = 0; slot < set.answers.size(); ++slot) {
+        if (!set.answers[slot] && !form.questions[slot]->asksNothing())
+            return false;
+    }
+    return true;
+}
+
 /// Gives an item the sets that its rows make up, the first stored first.
 void setAnswerSets(const FormVO& form, FormItemVO& item, const QList<AnswerTO>& rows) {
     QStringList sessions;
@@ -40,7 +49,7 @@ void setAnswerSets(const FormVO& form, FormItemVO& item, const QList<AnswerTO>& 
         }
         item.answerSets << std::make_shared<AnswerSetVO>(std::move(set));
     }
-    item.questionsComplete = !item.answerSets.constFirst()->answers.contains(nullptr);
+    item.questionsComplete = isFinished(form, *item.answerSets.constFirst());
 }
 
 } // namespace

@@ -45,14 +45,14 @@ void GetLocalScheduleDataCommand::execute(const SchedulePtr& schedule) const {
     if (!details)
         return;
 
+    // The open one was restored when it was opened, and may hold entries that are not stored yet.
+    const PlanogramPtr open = planogramModel.selectedPlanogram();
+    bool restored = planogramModel.loadPlanograms(schedule, details, open);
     for (const PlanogramPtr& planogram : std::as_const(details->planograms)) {
-        // The open one was restored when it was opened, and may hold entries that are not stored yet.
-        if (planogram == planogramModel.selectedPlanogram())
-            continue;
-        const bool restored = planogramModel.loadPlanogram(schedule, planogram);
-        if (!formModel.loadForms(planogram) || !restored)
-            schedule->loaded = false;
+        if (planogram != open)
+            restored = formModel.loadForms(planogram) && restored;
     }
+    schedule->loaded = restored;
     scheduleModel.handleTeamMembers(*schedule, *details);
 
     // The stored summary lags behind if the app was ended between a planogram's save and the visit's.

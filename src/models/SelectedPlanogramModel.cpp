@@ -67,6 +67,16 @@ bool SelectedPlanogramModel::loadPlanogram(const SchedulePtr& schedule, const Pl
     return restored;
 }
 
+bool SelectedPlanogramModel::loadPlanograms(const SchedulePtr& schedule, const ScheduleDetailsPtr& details,
+                                            const PlanogramPtr& open) {
+    bool restored = true;
+    for (const PlanogramPtr& planogram : details ? details->planograms : QList<PlanogramPtr>()) {
+        if (planogram != open)
+            restored = loadPlanogram(schedule, planogram) && restored;
+    }
+    return restored;
+}
+
 bool SelectedPlanogramModel::loadQuestions(const PlanogramPtr& planogram, const QList<QuestionPtr>& questions) {
     return planogram && _store.restoreAnswers(*planogram, questions);
 }

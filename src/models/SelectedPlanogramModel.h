@@ -41,6 +41,8 @@ public:
 
     // These lay stored work onto any planogram and leave the selection alone. False when it could not be read.
     bool loadPlanogram(const SchedulePtr& schedule, const PlanogramPtr& planogram);
+    /// All the visit's planograms but `open`, which may hold entries that are not stored yet.
+    bool loadPlanograms(const SchedulePtr& schedule, const ScheduleDetailsPtr& details, const PlanogramPtr& open);
     bool loadQuestions(const PlanogramPtr& planogram, const QList<QuestionPtr>& questions);
     bool loadQuestion(const PlanogramPtr& planogram, const QuestionPtr& question);
 

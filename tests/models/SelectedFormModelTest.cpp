@@ -178,13 +178,61 @@ TEST_F(SelectedFormTest, RestoringAnotherVisitLeavesTheRepsFormAlone) {
     pass(FormVO::UPC_LABEL, {"Yes"});
 
     const SchedulePtr other = parse(portal.visit("no-questions"));
-    for (const PlanogramPtr& planogram : std::as_const(other->details->planograms)) {
-        EXPECT_TRUE(planograms().loadPlanogram(other, planogram));
-        EXPECT_TRUE(forms().loadForms(planogram));
-    }
+    EXPECT_TRUE(planograms().loadPlanograms(other, other->details, planogram));
+    EXPECT_TRUE(forms().loadForms(other->details->planograms.constFirst()));
 
     EXPECT_EQ(forms().selectedForm(), form(FormVO::UPC_LABEL));
     EXPECT_EQ(forms().currentQuestionIndex(), 1);
+}
+
+TEST_F(SelectedFormTest, SetsMadeInTheSameMillisecondStayWithTheirOwnItem) {
+    // The clock stands still and a new start forgets the sessions it gave, so every pass below has the same session.
+    const portal::Visit visit = portal.addVisit({.forms = {"uf"}, .items = 2});
+    const portal::Visit elsewhere = portal.addVisit({.forms = {"uf"}, .items = 2});
+    const auto passOver = [this](const portal::Visit& where, int item, const QStringList& labels) {
+        open(where);
+        ASSERT_TRUE(forms().setSelectedFormItem(select(FormVO::UPC_LABEL)->formItems[item]));
+        forms().startQuestions(true);
+        walk(forms(), labels);
+        ASSERT_TRUE(forms().endQuestions());
+    };
+    const struct {
+        const char* other;
+        portal::Visit where;
+        int item;
+    } cases[]{{"another item of the form", visit, 1}, {"an item of another visit", elsewhere, 0}};
+
+    for (const auto& [other, where, item] : cases) {
+        SCOPED_TRACE(other);
+        passOver(visit, 0, {"Yes", "Yes"});
+        passOver(where, item, {"No", "No"});
+        EXPECT_THAT(setsOf(FormVO::UPC_LABEL, item), ElementsAre("No|No"));
+        ASSERT_THAT(sql("SELECT DISTINCT session FROM answers"), testing::SizeIs(1));
+
+        open(visit);
+        ASSERT_TRUE(forms().setSelectedFormItem(select(FormVO::UPC_LABEL)->formItems[0]));
+        EXPECT_THAT(setsOf(FormVO::UPC_LABEL), ElementsAre("Yes|Yes"));
+        sql("DELETE FROM answers");
+    }
+}
+
+TEST_F(SelectedFormTest, AQuestionThatAsksNothingLeavesNoGapInAStoredPass) {
+    open("gift-tins");
+    const FormPtr audit = select(FormVO::UPC_LABEL);
+    ASSERT_TRUE(audit->questions.at(1)->asksNothing());
+    ASSERT_TRUE(forms().setSelectedFormItem(audit->formItems[0]));
+    rep().walkToTheEnd(forms(), true);
+    EXPECT_THAT(setsOf(FormVO::UPC_LABEL), ElementsAre("Yes|-|0.50"));
+
+    restart();
+    const FormItemPtr done = form(FormVO::UPC_LABEL)->formItems[0];
+    const FormItemPtr untouched = form(FormVO::UPC_LABEL)->formItems[1];
+    EXPECT_THAT(setsOf(FormVO::UPC_LABEL), ElementsAre("Yes|-|0.50"));
+    EXPECT_TRUE(done->questionsComplete) << "as the form restores it";
+    select(FormVO::UPC_LABEL);
+    ASSERT_TRUE(forms().setSelectedFormItem(done));
+    EXPECT_TRUE(done->questionsComplete) << "as the item restores it";
+    EXPECT_FALSE(untouched->questionsComplete);
 }
 
 } // namespace

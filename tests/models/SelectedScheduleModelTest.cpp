@@ -11,6 +11,7 @@
 #include "vos/FormVO.h"
 #include "vos/PlanogramVO.h"
 #include "vos/PrecallDataVO.h"
+#include "vos/QuestionVO.h"
 #include "vos/RescheduleDataVO.h"
 #include "vos/ScheduleDetailsVO.h"
 #include "vos/TeamMemberVO.h"
@@ -115,6 +116,10 @@ TEST_F(SelectedScheduleModelTest, AReloadTakesNothingFromUnderTheRep) {
     ASSERT_TRUE(forms.saveSelectedForm() && model().confirmPayroll({}));
     form->formItems.first()->count = 3;
     member->timeWorked = 20;
+    // Its stored row keeps the answer that the rep has just taken back.
+    const QuestionPtr question = planograms().startQuestions();
+    ASSERT_FALSE(planograms().answerCurrentQuestion(question->answers.first()).failed);
+    std::ignore = planograms().answerCurrentQuestion(nullptr);
 
     loadList();
     awaitReplies();
@@ -123,6 +128,7 @@ TEST_F(SelectedScheduleModelTest, AReloadTakesNothingFromUnderTheRep) {
     EXPECT_THAT(visit->details->teamMembers, ElementsAre(member));
     EXPECT_EQ(forms.selectedForm(), form);
     EXPECT_EQ(planogram->forms.first()->formItems.first()->count, 3);
+    EXPECT_EQ(question->answer, nullptr);
     EXPECT_EQ(member->timeWorked, 20);
 }
 

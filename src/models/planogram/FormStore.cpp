@@ -18,6 +18,15 @@ QHash<int, QList<FormItemTO>> rowsByItem(const QList<FormItemTO>& rows) {
     return byItem;
 }
 
+/// Whether the set holds an answer to each question that asks one. The others leave their slots empty.
+bool isFinished(const FormVO& form, const AnswerSetVO& set) {
+    for (qsizetype slot = 0; slot < set.answers.size(); ++slot) {
+        if (!set.answers[slot] && !form.questions[slot]->asksNothing())
+            return false;
+    }
+    return true;
+}
+
 /// Gives an item the sets that its rows make up, the first stored first.
 void setAnswerSets(const FormVO& form, FormItemVO& item, const QList<AnswerTO>& rows) {
     QStringList sessions;
@@ -40,7 +49,7 @@ void setAnswerSets(const FormVO& form, FormItemVO& item, const QList<AnswerTO>& 
         }
         item.answerSets << std::make_shared<AnswerSetVO>(std::move(set));
     }
-    item.questionsComplete = !item.answerSets.constFirst()->answers.contains(nullptr);
+    item.questionsComplete = isFinished(form, *item.answerSets.constFirst());
 }
 
 } // namespace
@@ -61,9 +70,22 @@ bool FormStore::restoreAnswerSets(const FormVO& form, FormItemVO& item) {
     if (!key)
         return false;
 
-    const AnswersDatabase::Rows rows = _answers.selectAllByItem(*key, form.type, item.upc);
+    const AnswerTO own{*key, {}, 0, {}, form.type, item.upc};
+    const Read<QStringList> sessions = _answers.selectSessionsByAnswer(own);
+    if (sessions.failed)
+        return false;
+    QList<AnswerTO> rows;
+    for (const QString& session : sessions) {
+        const AnswersDatabase::Rows found = _answers.selectAllBySession(session);
+        if (found.failed)
+            return false;
+        // A session is the time its set was begun, so a set of another item or visit begun then shares it.
+        std::ranges::copy_if(found, std::back_inserter(rows), [&](const AnswerTO& row) {
+            return row.planogramKey() == *key && row.formType == own.formType && row.upc == own.upc;
+        });
+    }
     setAnswerSets(form, item, rows);
-    return !rows.failed;
+    return true;
 }
 
 bool FormStore::saveFlags(const FormVO& form) {

@@ -7,10 +7,8 @@ AnswersDatabase::Rows AnswersDatabase::selectAllByForm(const PlanogramKey& key, 
                        _keyValues(key) << ColumnValue::orEmpty(formType));
 }
 
-AnswersDatabase::Rows AnswersDatabase::selectAllByItem(const PlanogramKey& key, const QString& formType,
-                                                       const QString& upc) {
-    return _selectRows("selectAllByItem", BY_PLANOGRAM + " AND formType = ? AND upc = ?",
-                       _keyValues(key) << formType << ColumnValue::orEmpty(upc));
+AnswersDatabase::Rows AnswersDatabase::selectAllBySession(const QString& session) {
+    return _selectRows("selectAllBySession", "session = ?", {session});
 }
 
 Read<QStringList> AnswersDatabase::selectSessionsByAnswer(const AnswerTO& answer) {

@@ -15,8 +15,8 @@ public:
     /// The answers to all the items of one audit or, with no form type, those to the planogram's own questions.
     Rows selectAllByForm(const PlanogramKey& key, const QString& formType = {});
 
-    /// The answers of every pass over one audited item.
-    Rows selectAllByItem(const PlanogramKey& key, const QString& formType, const QString& upc);
+    /// The answers that have this session, whichever item they belong to.
+    Rows selectAllBySession(const QString& session);
 
     /// The sessions stored for this answer's planogram, form type and UPC, the first stored first.
     Read<QStringList> selectSessionsByAnswer(const AnswerTO& answer);

@@ -140,6 +140,8 @@ TEST_F(RecordTableTest, AnswersAreKeptApartByFormItemAndPass) {
     EXPECT_EQ(own.first().label, QString(""));
     EXPECT_EQ(answers.selectAllByForm(KEY, audit).size(), 4);
     EXPECT_EQ(answers.selectSessionsByAnswer({KEY, {}, 0, {}, audit}).join(' '), "900 100");
+    EXPECT_EQ(answers.selectAllBySession("900").size(), 2);
+    EXPECT_TRUE(answers.selectAllBySession("901").isEmpty());
     expectIndexedLookUps(answers);
 
     AnswerTO unlabelled{KEY, {}, 9};

@@ -20,7 +20,7 @@ protected:
         portal.setToday(today);
         for (const char* name : {"quick", "questions", "forms", "steps", "completed", "cards", "snacks", "snacks-again",
                                  "no-questions", "online", "not-lead", "unconfirmed", "future", "second-rep",
-                                 "nothing-asked", "same-receipt", "no-choices"})
+                                 "nothing-asked", "same-receipt", "no-choices", "gift-tins"})
             visits << portal.visit(name);
     }
 

@@ -20,7 +20,7 @@ public:
     virtual double screenDpi() const = 0;
 
     virtual QString documentsDirectory() const = 0;
-    /// Bytes left on the volume that holds the documents directory.
+    /// Bytes left on the volume that holds the documents directory; -1 when the system cannot tell.
     virtual qint64 freeSpace() const = 0;
 };
 

@@ -33,10 +33,15 @@ using TermsTest = LoginTest;
 } // namespace
 
 TEST_F(LoginTest, FailedChecksAreListedInPlaceOfTheStorageWarningAndSendNothing) {
-    device.info.freeBytes = 50'000'000;
-    launch();
-    EXPECT_FALSE(isShown("errorLabel"));
+    // A volume whose free space cannot be told (-1) is no reason to warn.
+    for (const qint64 free : {qint64(50'000'000), qint64(-1)}) {
+        device.info.freeBytes = free;
+        launch();
+        EXPECT_FALSE(isShown("errorLabel")) << free;
+    }
     EXPECT_EQ(textOf("versionLabel"), "1.0.0");
+
+    device.info.freeBytes = 50'000'000;
 
     --device.info.freeBytes;
     launch();

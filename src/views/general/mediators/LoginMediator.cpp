@@ -62,7 +62,7 @@ void LoginMediator::onRemove() {
 
 void LoginMediator::setViewOnce() {
     _entries = _firstEntries();
-    if (_device.freeSpace() < LOW_STORAGE_BYTES)
+    if (const qint64 free = _device.freeSpace(); free >= 0 && free < LOW_STORAGE_BYTES)
         _errorText = "You device currently has less than 50mb. You may run into issues saving photos.";
 }
 

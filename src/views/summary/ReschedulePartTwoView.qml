@@ -20,8 +20,8 @@ ScreenFrame {
     Banner {
         textName: "noticeLabel"
         text: root.mediator.notice
-        tone: Theme.quiet
-        iconName: "cloud_queue"
+        tone: root.mediator.refused ? Theme.danger : Theme.quiet
+        iconName: root.mediator.refused ? "error_outline" : "cloud_queue"
     }
 
     ChoiceButton {

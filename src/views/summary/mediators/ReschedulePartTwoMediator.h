@@ -11,6 +11,8 @@ class ReschedulePartTwoMediator : public VisitRequestMediator {
     Q_PROPERTY(bool hasData READ hasData NOTIFY changed)
     /// Why no dates can be chosen, once a fetch has ended without them; while one runs, the busy indicator says enough.
     Q_PROPERTY(QString notice READ notice NOTIFY changed)
+    /// Whether the notice is the portal's refusal rather than the want of a connection.
+    Q_PROPERTY(bool refused READ refused NOTIFY changed)
     Q_PROPERTY(ChoiceModel* dates MEMBER _dates CONSTANT)
     Q_PROPERTY(ChoiceModel* reasons MEMBER _reasons CONSTANT)
     Q_PROPERTY(bool onlyDateTaken MEMBER _onlyDateTaken NOTIFY changed)
@@ -22,6 +24,7 @@ public:
 
     bool hasData() const;
     QString notice() const;
+    bool refused() const { return !_refusal.isEmpty(); }
     QString comment() const;
 
     Q_INVOKABLE void editComment(const QString& prompt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 
 #include <chrono>
@@ -19,7 +20,8 @@ public:
 
     explicit ConnectionPool(Clock& clock);
 
-    /// The network that was let go last, with its connection, or a new one.
+    /// The network that was let go last, with its connection, or a new one. A timer does not run while the device
+    /// sleeps, so a network that has idled too long by the clock on the wall is closed here.
     [[nodiscard]] QNetworkAccessManager* take();
     /// Keeps the network for IDLE_LIMIT if its request ended whole; closes it at once otherwise, since a connection
     /// that broke, was cut off or was given up on is in no state to carry another request.
@@ -29,6 +31,7 @@ private:
     struct Idle {
         QNetworkAccessManager* network;
         Timer* timer; ///< Owned by the network.
+        QDateTime since;
     };
 
     void _close(QNetworkAccessManager* network);

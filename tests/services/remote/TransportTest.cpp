@@ -92,6 +92,12 @@ TEST_F(Transport, RequestsInTurnShareAConnectionUntilItHasIdled) {
     device.clock.advance(ConnectionPool::IDLE_LIMIT);
     settle();
     EXPECT_NE(connections().last(), first) << "The device kept a connection that the portal may close at any time";
+
+    // Timers stand still while the device sleeps, and the clock on the wall does not.
+    const int second = connections().last();
+    device.clock.setNow(device.clock.now().addSecs(3600));
+    settle();
+    EXPECT_NE(connections().last(), second) << "An hour's sleep did not count as idling";
 }
 
 TEST_F(Transport, ARequestOnAKeptConnectionIsNeverSentTwice) {

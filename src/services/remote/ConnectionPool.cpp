@@ -18,7 +18,8 @@ namespace {
 /// Qt leaves Nagle's algorithm on for its HTTP connections and has no way to turn it off. It writes a request's head
 /// and body apart, so on a kept connection the body waits for the head to be acknowledged: a round trip, and 40 ms
 /// more where the server puts off its acknowledgements, as servers do on a connection that goes back and forth.
-/// This turns it off on every open TCP connection of the app, which suits them all.
+/// This turns it off on every open TCP connection of the app, which suits them all. The first request on a connection
+/// still waits, as it did when every request had a connection of its own.
 void sendWithoutDelay() {
 #ifdef Q_OS_LINUX
     for (const QString& name : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System)) {
@@ -57,12 +58,14 @@ QNetworkAccessManager* ConnectionPool::take() {
     return new QNetworkAccessManager(this);
 }
 
-void ConnectionPool::giveBack(QNetworkAccessManager* network, bool endedWhole) {
+void ConnectionPool::giveBack(QNetworkAccessManager* network, bool endedWhole, bool onNewConnection) {
     if (!endedWhole) {
         _close(network);
         return;
     }
-    sendWithoutDelay();
+    // A kept connection has had its delay turned off already.
+    if (onNewConnection)
+        sendWithoutDelay();
     Timer* timer = _clock.createTimer().release();
     timer->setParent(network);
     connect(timer, &Timer::timeout, this, [this, network] {

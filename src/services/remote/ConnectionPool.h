@@ -25,7 +25,7 @@ public:
     [[nodiscard]] QNetworkAccessManager* take();
     /// Keeps the network for IDLE_LIMIT if its request ended whole; closes it at once otherwise, since a connection
     /// that broke, was cut off or was given up on is in no state to carry another request.
-    void giveBack(QNetworkAccessManager* network, bool endedWhole);
+    void giveBack(QNetworkAccessManager* network, bool endedWhole, bool onNewConnection);
 
 private:
     struct Idle {

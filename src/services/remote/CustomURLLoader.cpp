@@ -70,6 +70,7 @@ void CustomURLLoader::load(QNetworkAccessManager& network, const QUrl& url, cons
     source->setParent(_reply);
 
     connect(_reply, &QNetworkReply::finished, this, &CustomURLLoader::_onReply_finishedHandler);
+    connect(_reply, &QNetworkReply::socketStartedConnecting, this, [this] { _onNewConnection = true; });
     connect(_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
         // Qt signs off with "0 of 0", which would throw a progress bar back to its start.
         if (total > 0)
@@ -101,7 +102,7 @@ void CustomURLLoader::close() {
         reply->disconnect(this);
         reply->abort();
         reply->deleteLater();
-        emit ended(_endedWhole);
+        emit ended(_endedWhole, _onNewConnection);
     }
     deleteLater();
 }

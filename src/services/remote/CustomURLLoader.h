@@ -35,8 +35,9 @@ public:
 
 signals:
     void progress(qint64 bytesSent, qint64 bytesTotal);
-    /// Once, when a loaded request is over: `whole` when a reply came in full and was taken as a success.
-    void ended(bool whole);
+    /// Once, when a loaded request is over: `whole` when a reply came in full and was taken as a success,
+    /// `onNewConnection` when a connection was opened for it.
+    void ended(bool whole, bool onNewConnection);
 
 private:
     void _finish(const PortalReply& reply);
@@ -46,5 +47,6 @@ private:
     ReplyHandler _onReply;
     QNetworkReply* _reply = nullptr;
     bool _endedWhole = false;
+    bool _onNewConnection = false;
     std::unique_ptr<Timer> _timer;
 };

@@ -74,7 +74,8 @@ void PortalTransport::refuse(const QString& reason, ReplyHandler onReply) {
 void PortalTransport::_load(CustomURLLoader* loader, const QUrl& url, const QByteArray& contentType,
                             const QByteArray& body) {
     QNetworkAccessManager* network = _pool.take();
-    connect(loader, &CustomURLLoader::ended, &_pool, [this, network](bool whole) { _pool.giveBack(network, whole); });
+    connect(loader, &CustomURLLoader::ended, &_pool,
+            [this, network](bool whole, bool onNewConnection) { _pool.giveBack(network, whole, onNewConnection); });
     loader->load(*network, url, contentType, body);
 }
 

@@ -47,6 +47,11 @@ void report(const QString& name, const Comparison& samples, double limit, const 
                 limit, ratio <= limit ? "ok" : "over");
 }
 
+void reportFigure(const QString& name, const QList<double>& samples, const char* unit) {
+    const auto [least, greatest] = std::ranges::minmax(samples);
+    std::printf("%-52s %8.3f %s (%.3f to %.3f)   no limit\n", qPrintable(name), median(samples), unit, least, greatest);
+}
+
 void require(bool done, const QString& step) {
     if (!done)
         throw std::runtime_error("Could not " + step.toStdString());

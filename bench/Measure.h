@@ -25,5 +25,8 @@ double median(QList<double> samples);
 /// Prints the ratio of the two medians beside its limit, and "ok" or "over".
 void report(const QString& name, const Comparison& samples, double limit, const char* unit = "ms");
 
+/// Prints the median of the samples, with their least and greatest, and no limit.
+void reportFigure(const QString& name, const QList<double>& samples, const char* unit = "ms");
+
 /// Ends the benchmark unless a step did its work: the time that it took to fail means nothing.
 void require(bool done, const QString& step);

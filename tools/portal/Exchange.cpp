@@ -26,6 +26,11 @@ void Exchange::drop() const {
         _socket->abort();
 }
 
+void Exchange::closeBeforeNext() const {
+    if (_isOpen())
+        _socket->setProperty(CLOSE_BEFORE_NEXT, true);
+}
+
 bool Exchange::_isOpen() const {
     return _socket && _socket->state() == QAbstractSocket::ConnectedState;
 }

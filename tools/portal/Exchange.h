@@ -19,6 +19,10 @@ public:
     /// Announces the whole body, sends half of it and hangs up.
     void sendCutOff(const Response& response) const;
     void drop() const;
+    /// Closes the connection as soon as another request begins to come on it.
+    void closeBeforeNext() const;
+
+    static constexpr char CLOSE_BEFORE_NEXT[] = "portalCloseBeforeNext";
 
 private:
     [[nodiscard]] bool _isOpen() const;

@@ -11,6 +11,7 @@
 #include "portal/XmlReplies.h"
 
 #include <QHttpServer>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -54,15 +55,37 @@ QByteArray garbage() {
     return QByteArrayLiteral("\xff\xfe<pd><p>\0\x01!*!^!|&#;</../\xc3\x28\x80]]>").repeated(8);
 }
 
+constexpr char CONNECTION_NUMBER[] = "portalConnectionNumber";
+
+/// Hands each connection to `onConnection` before the HTTP server sees it.
+template <class Server>
+class Listener : public Server {
+public:
+    Listener(std::function<void(QTcpSocket*)> onConnection, QObject* parent)
+        : Server(parent), _onConnection(std::move(onConnection)) {}
+
+    QTcpSocket* nextPendingConnection() override {
+        QTcpSocket* socket = Server::nextPendingConnection();
+        if (socket)
+            _onConnection(socket);
+        return socket;
+    }
+
+private:
+    std::function<void(QTcpSocket*)> _onConnection;
+};
+
 } // namespace
 
-Portal::Portal(QObject* parent)
-    : QObject(parent), _http(new QHttpServer(this)), _listener(new QTcpServer(_http)), _office(demoOffice()) {
+Portal::Portal(QObject* parent) : QObject(parent), _http(new QHttpServer(this)), _office(demoOffice()) {
+    _listenWith(new Listener<QTcpServer>([this](QTcpSocket* socket) { _watch(socket); }, _http));
     _http->setMissingHandler([this](const QHttpServerRequest& http, QHttpServerResponder&& responder) {
+        Request request = readRequest(http);
+        request.connection = responder.socket()->property(CONNECTION_NUMBER).toInt();
         // Queued, since the server is still reading from a socket that a fault or a test may close.
         QMetaObject::invokeMethod(
             this,
-            [this, request = readRequest(http), exchange = Exchange(std::move(responder))] {
+            [this, request = std::move(request), exchange = Exchange(std::move(responder))] {
                 _receive(request, exchange);
             },
             Qt::QueuedConnection);
@@ -77,11 +100,41 @@ bool Portal::start(quint16 port) {
     stop();
     if (!_listener->listen(QHostAddress::LocalHost, port != 0 ? port : _port))
         return false;
-    if (_port == 0)
+    if (!std::exchange(_bound, true))
         _http->bind(_listener);
     _port = _listener->serverPort();
-    _office.baseUrl = QString("http://127.0.0.1:%1/").arg(_port);
+    _office.baseUrl = QString("%1://127.0.0.1:%2/").arg(_scheme).arg(_port);
     return true;
+}
+
+void Portal::useTls(const QSslConfiguration& identity) {
+    auto* listener = new Listener<QSslServer>([this](QTcpSocket* socket) { _watch(socket); }, _http);
+    listener->setSslConfiguration(identity);
+    _listenWith(listener);
+    _scheme = "https";
+}
+
+void Portal::_listenWith(QTcpServer* listener) {
+    if (_listener)
+        stop();
+    delete _listener;
+    _listener = listener;
+    _bound = false;
+    _port = 0;
+}
+
+void Portal::_watch(QTcpSocket* socket) {
+    // Otherwise the reply to a request on a kept connection waits for the client to acknowledge the last one, which
+    // a client may put off for 40 ms.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket->setProperty(CONNECTION_NUMBER, ++_connectionCount);
+    connect(socket, &QTcpSocket::readyRead, this, [socket] {
+        if (!socket->property(Exchange::CLOSE_BEFORE_NEXT).toBool())
+            return;
+        // Nobody is to read what came.
+        QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+        socket->abort();
+    });
 }
 
 void Portal::stop() {
@@ -154,9 +207,14 @@ void Portal::fail(const QString& action, Fault fault, When when) {
     _faults.add(action, fault, when);
 }
 
+void Portal::hangUpAfter(const QString& action, When when) {
+    _hangUps.add(action, true, when);
+}
+
 void Portal::behave() {
     _faults.clear();
     _cannedReplies.clear();
+    _hangUps.clear();
 }
 
 void Portal::release(const QString& action) {
@@ -204,6 +262,8 @@ void Portal::_receive(Request request, const Exchange& exchange) {
     request.reply = response.body;
 
     _requests << request;
+    if (request.kind != Kind::Other && _hangUps.take(request.action))
+        exchange.closeBeforeNext();
     _deliver(request, response, exchange);
     emit requestReceived(request);
 }

@@ -12,7 +12,9 @@
 #include <functional>
 
 class QHttpServer;
+class QSslConfiguration;
 class QTcpServer;
+class QTcpSocket;
 
 namespace portal {
 
@@ -30,6 +32,8 @@ public:
     [[nodiscard]] bool start(quint16 port = 0);
     /// Cuts every connection and refuses new ones. What the portal remembers stays.
     void stop();
+    /// Speaks https with this certificate and key from the next start on, on a port of its own.
+    void useTls(const QSslConfiguration& identity);
     [[nodiscard]] QString errorString() const;
     /// Whether the last start failed because something else listens on the port.
     [[nodiscard]] bool wasPortHeld() const;
@@ -73,6 +77,9 @@ public:
     /// Answers well-formed requests with `body`, whichever rep or visit they name, instead of acting on them.
     void reply(const QString& action, const QByteArray& body, When when = When::once());
     void fail(const QString& action, Fault fault, When when = When::once());
+    /// Answers `action` as ever, and then closes that connection as the next request on it begins to arrive, as a
+    /// server does whose wait for another request runs out just then. That next request is not even read.
+    void hangUpAfter(const QString& action, When when = When::once());
     /// Forgets the faults and canned replies that are lined up. Held replies stay held.
     void behave();
     /// How long Fault::Delay lasts.
@@ -95,14 +102,19 @@ private:
         std::function<void()> send;
     };
 
+    void _listenWith(QTcpServer* listener);
+    void _watch(QTcpSocket* socket);
     void _receive(Request request, const Exchange& exchange);
     [[nodiscard]] Response _answer(Request& request);
     void _deliver(const Request& request, const Response& response, const Exchange& exchange);
     void _releaseIf(const std::function<bool(const HeldReply&)>& due);
 
     QHttpServer* _http;
-    QTcpServer* _listener;
+    QTcpServer* _listener = nullptr;
+    bool _bound = false;
     quint16 _port = 0;
+    QString _scheme = "http";
+    int _connectionCount = 0;
 
     Office _office;
     int _generatedVisits = 0;
@@ -111,6 +123,7 @@ private:
 
     Script<Fault> _faults;
     Script<QByteArray> _cannedReplies;
+    Script<bool> _hangUps;
     std::chrono::milliseconds _delay{3000};
     QList<HeldReply> _held;
 };

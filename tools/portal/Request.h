@@ -27,7 +27,8 @@ enum class Outcome {
 struct Request {
     enum class Kind { Form, Upload, Page, Download, Other };
 
-    int number = 0; ///< Counts from 1 over the portal's life.
+    int number = 0;     ///< Counts from 1 over the portal's life.
+    int connection = 0; ///< The connection that it came on, counted from 1 over the portal's life.
     Kind kind = Kind::Other;
     QString path;
     QString action; ///< The action or page key, DOWNLOAD, or else the path.

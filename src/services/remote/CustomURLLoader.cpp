@@ -9,8 +9,9 @@
 
 namespace {
 
-/// When a connection closes without an answer, Qt rewinds the body and silently posts it again: a doubled order.
-/// This body cannot be rewound.
+/// When a connection closes without an answer, Qt rewinds the body and silently posts it again: a doubled order. It
+/// cannot tell a portal that acted before it hung up from a kept connection that the portal had closed unread, so
+/// neither can we: this body cannot be rewound, and either way the request fails.
 class OneShotBody : public QIODevice {
 public:
     explicit OneShotBody(QByteArray bytes) : _bytes(std::move(bytes)) { QIODevice::open(ReadOnly | Unbuffered); }
@@ -55,7 +56,8 @@ CustomURLLoader::CustomURLLoader(ReplyHandler onReply, QObject* parent)
 
 CustomURLLoader::~CustomURLLoader() = default;
 
-void CustomURLLoader::load(const QUrl& url, const QByteArray& contentType, const QByteArray& body) {
+void CustomURLLoader::load(QNetworkAccessManager& network, const QUrl& url, const QByteArray& contentType,
+                           const QByteArray& body) {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
@@ -63,13 +65,12 @@ void CustomURLLoader::load(const QUrl& url, const QByteArray& contentType, const
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
 
-    // A manager of its own means a fresh connection: a request that met a stale one could not be tried again.
-    auto* network = new QNetworkAccessManager(this);
     auto* source = new OneShotBody(body);
-    _reply = network->post(request, source);
+    _reply = network.post(request, source);
     source->setParent(_reply);
 
     connect(_reply, &QNetworkReply::finished, this, &CustomURLLoader::_onReply_finishedHandler);
+    connect(_reply, &QNetworkReply::socketStartedConnecting, this, [this] { _onNewConnection = true; });
     connect(_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
         // Qt signs off with "0 of 0", which would throw a progress bar back to its start.
         if (total > 0)
@@ -97,9 +98,11 @@ void CustomURLLoader::close() {
     _onReply = nullptr;
     if (_timer)
         _timer->stop();
-    if (_reply) {
-        _reply->disconnect(this);
-        _reply->abort();
+    if (QNetworkReply* reply = std::exchange(_reply, nullptr)) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+        emit ended(_endedWhole, _onNewConnection);
     }
     deleteLater();
 }
@@ -113,6 +116,7 @@ void CustomURLLoader::_finish(const PortalReply& reply) {
 
 void CustomURLLoader::_onReply_finishedHandler() {
     const std::optional<QString> failure = failureOf(*_reply);
+    _endedWhole = !failure;
     _finish({failure ? QString() : QString::fromUtf8(_reply->readAll()), failure});
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class Clock;
+class QNetworkAccessManager;
 class QNetworkReply;
 class QUrl;
 class Timer;
@@ -19,7 +20,8 @@ public:
     CustomURLLoader(ReplyHandler onReply, QObject* parent);
     ~CustomURLLoader() override;
 
-    void load(const QUrl& url, const QByteArray& contentType, const QByteArray& body);
+    /// Sends on a connection of `network`, which must carry nothing else until `ended`.
+    void load(QNetworkAccessManager& network, const QUrl& url, const QByteArray& contentType, const QByteArray& body);
     void limitTime(Clock& clock, std::chrono::milliseconds limit);
 
     /// The same, but the time starts afresh whenever more of the body has gone out.
@@ -33,6 +35,9 @@ public:
 
 signals:
     void progress(qint64 bytesSent, qint64 bytesTotal);
+    /// Once, when a loaded request is over: `whole` when a reply came in full and was taken as a success,
+    /// `onNewConnection` when a connection was opened for it.
+    void ended(bool whole, bool onNewConnection);
 
 private:
     void _finish(const PortalReply& reply);
@@ -41,5 +46,7 @@ private:
 
     ReplyHandler _onReply;
     QNetworkReply* _reply = nullptr;
+    bool _endedWhole = false;
+    bool _onNewConnection = false;
     std::unique_ptr<Timer> _timer;
 };

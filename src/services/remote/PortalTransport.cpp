@@ -37,12 +37,17 @@ QByteArray multipartBody(const QByteArray& boundary, const RequestObject& fields
 
 } // namespace
 
+PortalTransport::~PortalTransport() {
+    // Before the pool takes the replies with it.
+    closeAll();
+}
+
 void PortalTransport::post(const RequestObject& fields, ReplyHandler onReply) {
     // The time in the address keeps any cache on the way from answering.
     const QUrl url(_endpoint + "?ck=" + QString::number(_clock.now().toMSecsSinceEpoch()));
     auto* loader = new CustomURLLoader(std::move(onReply), this);
     loader->limitTime(_clock, TIMEOUT);
-    loader->load(url, "application/x-www-form-urlencoded", formBody(fields));
+    _load(loader, url, "application/x-www-form-urlencoded", formBody(fields));
 }
 
 void PortalTransport::upload(const RequestObject& fields, const QString& filePath, ProgressHandler onProgress,
@@ -58,12 +63,20 @@ void PortalTransport::upload(const RequestObject& fields, const QString& filePat
     auto* loader = new CustomURLLoader(std::move(onReply), this);
     loader->limitIdleTime(_clock, TIMEOUT);
     connect(loader, &CustomURLLoader::progress, this, std::move(onProgress));
-    loader->load(QUrl(_endpoint), "multipart/form-data; boundary=" + boundary,
-                 multipartBody(boundary, fields, QFileInfo(filePath).fileName(), content));
+    _load(loader, QUrl(_endpoint), "multipart/form-data; boundary=" + boundary,
+          multipartBody(boundary, fields, QFileInfo(filePath).fileName(), content));
 }
 
 void PortalTransport::refuse(const QString& reason, ReplyHandler onReply) {
     (new CustomURLLoader(std::move(onReply), this))->failLater(reason);
+}
+
+void PortalTransport::_load(CustomURLLoader* loader, const QUrl& url, const QByteArray& contentType,
+                            const QByteArray& body) {
+    QNetworkAccessManager* network = _pool.take();
+    connect(loader, &CustomURLLoader::ended, &_pool,
+            [this, network](bool whole, bool onNewConnection) { _pool.giveBack(network, whole, onNewConnection); });
+    loader->load(*network, url, contentType, body);
 }
 
 void PortalTransport::closeAll() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/remote/ConnectionPool.h"
 #include "services/remote/PortalReply.h"
 
 #include <QObject>
@@ -7,15 +8,19 @@
 #include <chrono>
 
 class Clock;
+class CustomURLLoader;
+class QUrl;
 class RequestObject;
 
 /// Carries requests to the portal's controller, any number at once, and knows nothing of what they mean.
-/// Each ends in one call of its handler, after the call that started it has returned.
+/// Each ends in one call of its handler, after the call that started it has returned. A request goes on a connection
+/// that the last one has left open, if there is one, and is never sent a second time on another.
 class PortalTransport : private QObject {
 public:
     static constexpr std::chrono::milliseconds TIMEOUT{240000};
 
-    PortalTransport(Clock& clock, QString endpoint) : _clock(clock), _endpoint(std::move(endpoint)) {}
+    PortalTransport(Clock& clock, QString endpoint) : _clock(clock), _endpoint(std::move(endpoint)), _pool(clock) {}
+    ~PortalTransport() override;
 
     void post(const RequestObject& fields, ReplyHandler onReply);
 
@@ -29,6 +34,9 @@ public:
     void closeAll();
 
 private:
+    void _load(CustomURLLoader* loader, const QUrl& url, const QByteArray& contentType, const QByteArray& body);
+
     Clock& _clock;
     QString _endpoint;
+    ConnectionPool _pool;
 };

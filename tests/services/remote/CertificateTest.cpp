@@ -1,10 +1,9 @@
 #include "services/remote/PortalTransport.h"
 #include "support/FakeClock.h"
+#include "support/LoopbackCertificate.h"
 #include "support/Testing.h"
 #include "vos/RequestObject.h"
 
-#include <QProcess>
-#include <QSslKey>
 #include <QSslServer>
 
 namespace {
@@ -13,18 +12,9 @@ namespace {
 class Certificate : public testing::Test {
 protected:
     void SetUp() override {
-        QProcess openssl;
-        openssl.startCommand("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -noenc -days 1 "
-                             "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout -");
-        ASSERT_TRUE(openssl.waitForFinished());
-        ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
-        const QByteArray pem = openssl.readAllStandardOutput();
-
-        QSslConfiguration identity = _systemConfiguration;
-        identity.setLocalCertificate(QSslCertificate(pem));
-        identity.setPrivateKey(QSslKey(pem, QSsl::Ec));
-        identity.setPeerVerifyMode(QSslSocket::VerifyNone);
-        _server.setSslConfiguration(identity);
+        _certificate = LoopbackCertificate::make();
+        ASSERT_EQ(_certificate.error, "");
+        _server.setSslConfiguration(_certificate.serving(_systemConfiguration));
         QObject::connect(&_server, &QSslServer::pendingConnectionAvailable, &_server,
                          [this] { _serve(_server.nextPendingConnection()); });
         ASSERT_TRUE(_server.listen(QHostAddress::LocalHost));
@@ -32,11 +22,7 @@ protected:
 
     void TearDown() override { QSslConfiguration::setDefaultConfiguration(_systemConfiguration); }
 
-    void trustTheServer() {
-        QSslConfiguration trusting = _systemConfiguration;
-        trusting.setCaCertificates({_server.sslConfiguration().localCertificate()});
-        QSslConfiguration::setDefaultConfiguration(trusting);
-    }
+    void trustTheServer() { QSslConfiguration::setDefaultConfiguration(_certificate.trusting(_systemConfiguration)); }
 
     PortalReply sendPassword() {
         RequestObject fields;
@@ -62,6 +48,7 @@ private:
     FailOnWarnings _failOnWarnings;
     FakeClock _clock;
     const QSslConfiguration _systemConfiguration = QSslConfiguration::defaultConfiguration();
+    LoopbackCertificate _certificate;
     QSslServer _server;
 };
 

@@ -1,5 +1,7 @@
 #include "events/TrackingEvent.h"
+#include "services/remote/ConnectionPool.h"
 #include "services/remote/ServiceTest.h"
+#include "utils/ServiceConfigUtil.h"
 
 namespace {
 
@@ -9,12 +11,26 @@ const QString NO_NETWORK = "Network connection not available to the Internet";
 const QString TIMED_OUT =
     "Service Timeout. Please check your internet connection and ensure you can access the internet.";
 const QString ORDER = "set_i_store_work_order_pop_order";
+const QString PHOTO = ServiceConfigUtil::ACTION_UPLOAD_IMAGE;
+const QString APP_VERSION = ServiceConfigUtil::ACTION_GET_APP_VERSION;
 
 class Transport : public ServiceTest {
 protected:
     void order() { service().submitOrderForm(makeForm("Orders", {2}), user); }
     void photo() { service().uploadImage(makeFile("0_1_1.jpg"), schedule, user, planogram); }
     void report() { service().setError(makeFile("error.zip"), user, {}); }
+    /// Big enough that the portal can hang up while it is still being written.
+    void bigPhoto() {
+        service().uploadImage(makeFile("0_1_1.jpg", QByteArray(4 << 20, 'x')), schedule, user, planogram);
+    }
+
+    /// The connections that the portal's requests came on, oldest first.
+    QList<int> connections() const {
+        QList<int> numbers;
+        for (const portal::Request& request : portal.requests())
+            numbers << request.connection;
+        return numbers;
+    }
 
     /// A whole round trip, so that anything that was still to come has had its turn.
     void settle() {
@@ -56,6 +72,76 @@ TEST_F(Transport, EachFaultEndsInOneFailureAfterOneRequest) {
                 EXPECT_EQ(outcome.extra.schedule, schedule);
             }
         }
+    }
+}
+
+TEST_F(Transport, RequestsInTurnShareAConnectionUntilItHasIdled) {
+    settle();
+    order();
+    ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 2; }));
+    photo();
+    ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 3; }));
+    service().getScheduleDetails(schedule, user);
+    ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 4; }));
+    const int first = connections().value(0);
+    EXPECT_EQ(connections(), QList<int>(4, first));
+
+    device.clock.advance(ConnectionPool::IDLE_LIMIT - 1ms);
+    settle();
+    EXPECT_EQ(connections().last(), first);
+    device.clock.advance(ConnectionPool::IDLE_LIMIT);
+    settle();
+    EXPECT_NE(connections().last(), first) << "The device kept a connection that the portal may close at any time";
+
+    // Timers stand still while the device sleeps, and the clock on the wall does not.
+    const int second = connections().last();
+    device.clock.setNow(device.clock.now().addSecs(3600));
+    settle();
+    EXPECT_NE(connections().last(), second) << "An hour's sleep did not count as idling";
+}
+
+TEST_F(Transport, ARequestOnAKeptConnectionIsNeverSentTwice) {
+    // Without a fault, the portal hangs up as the request begins to come in.
+    const std::optional<Fault> cases[]{Fault::DropBefore, Fault::DropAfter, Fault::CutOff, std::nullopt};
+    const std::pair<QString, std::function<void()>> calls[]{{ORDER, [&] { order(); }}, {PHOTO, [&] { bigPhoto(); }}};
+    for (const std::optional<Fault> fault : cases) {
+        for (const auto& [action, call] : calls) {
+            SCOPED_TRACE((fault ? portal::faultName(*fault) : "hang-up").toStdString() + ' ' + action.toStdString());
+            settle();
+            portal.clearRequests();
+            outcomes.clear();
+            fault ? portal.fail(action, *fault) : portal.hangUpAfter(APP_VERSION);
+            settle();
+            const Outcome outcome = resultOf(call);
+            settle();
+
+            EXPECT_FALSE(outcome.hasData);
+            EXPECT_EQ(outcome.error.value_or(""), NO_NETWORK);
+            EXPECT_EQ(outcomes.size(), 3);
+            const QList<portal::Request> received = portal.requests(action);
+            ASSERT_EQ(received.size(), fault ? 1 : 0);
+            if (fault) {
+                EXPECT_EQ(received[0].connection, portal.requests().first().connection) << "Not on a kept connection";
+            }
+        }
+    }
+}
+
+TEST_F(Transport, ARequestThatMeetsAConnectionClosedBeforeItIsNeitherLostNorTakenForDone) {
+    // Whether the device hears of the closing before it writes is up to the network thread, so each way is met.
+    for (int round = 0; round < 6; ++round) {
+        settle();
+        portal.clearRequests();
+        outcomes.clear();
+        portal.stop();
+        ASSERT_TRUE(portal.start());
+        const Outcome outcome = resultOf([&] { order(); });
+        settle();
+
+        SCOPED_TRACE(round);
+        EXPECT_EQ(outcomes.size(), 2);
+        EXPECT_EQ(portal.accepted(ORDER).size(), outcome.hasData ? 1 : 0);
+        EXPECT_EQ(outcome.error.value_or(""), outcome.hasData ? "" : NO_NETWORK);
     }
 }
 

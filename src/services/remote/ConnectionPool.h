@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+
+#include <chrono>
+#include <vector>
+
+class Clock;
+class QNetworkAccessManager;
+class Timer;
+
+/// Connections to the portal that have carried a request whole, kept for the next one. Each network carries one request
+/// at a time, so it holds one connection, and Qt queues nothing behind a request that hangs.
+class ConnectionPool : public QObject {
+public:
+    /// Shorter than the shortest time that common servers keep a connection open without a request, less a slow round
+    /// trip, so that the device lets go of a connection before the server does.
+    static constexpr std::chrono::milliseconds IDLE_LIMIT{3000};
+
+    explicit ConnectionPool(Clock& clock);
+
+    /// The network that was let go last, with its connection, or a new one. A timer does not run while the device
+    /// sleeps, so a network that has idled too long by the clock on the wall is closed here.
+    [[nodiscard]] QNetworkAccessManager* take();
+    /// Keeps the network for IDLE_LIMIT if its request ended whole; closes it at once otherwise, since a connection
+    /// that broke, was cut off or was given up on is in no state to carry another request.
+    void giveBack(QNetworkAccessManager* network, bool endedWhole, bool onNewConnection);
+
+private:
+    struct Idle {
+        QNetworkAccessManager* network;
+        Timer* timer; ///< Owned by the network.
+        QDateTime since;
+    };
+
+    void _close(QNetworkAccessManager* network);
+
+    Clock& _clock;
+    std::vector<Idle> _idle;
+};

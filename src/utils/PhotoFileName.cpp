@@ -46,9 +46,9 @@ PhotoFileName PhotoFileName::parse(const QString& path) {
 }
 
 QString PhotoFileName::firstFreePath(const QDir& folder) const {
-    return folder.filePath(nameOf(QStringList{QString::number(_firstFreeNumber(folder)), numberToText(latitude),
-                                              numberToText(longitude)} +
-                                  _marks()));
+    return folder.filePath(
+        nameOf(QStringList{QString::number(_firstFreeNumber(folder)), numberToText(latitude), numberToText(longitude)} +
+               _marks()));
 }
 
 QString PhotoFileName::renumberedPath(const QString& path) {

@@ -56,7 +56,8 @@ struct QuestionVO {
     }
 
     bool isComputed() const {
-        return questionTypeId == QUESTION_TYPE_SELECT_NUMBERIC || questionTypeId == QUESTION_TYPE_SELECT_2_DECIMAL_PRICE ||
+        return questionTypeId == QUESTION_TYPE_SELECT_NUMBERIC ||
+               questionTypeId == QUESTION_TYPE_SELECT_2_DECIMAL_PRICE ||
                questionTypeId == QUESTION_TYPE_SELECT_15_MINUTE_INCREMENT;
     }
 

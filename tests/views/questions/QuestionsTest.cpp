@@ -123,8 +123,7 @@ TEST_F(QuestionsTest, AQuestionWithoutAnswerControlsIsPassedAndSentUnanswered) {
     for (int n = 1; n <= 7; ++n)
         responses << sent.value("question_response" + QString::number(n)) + "/" +
                          sent.value("question_response_id" + QString::number(n));
-    EXPECT_THAT(responses,
-                ElementsAre("Yes/1", "-99999/0", "0.50/", "-99999/0", "-99999/0", "-99999/0", "-99999/0"));
+    EXPECT_THAT(responses, ElementsAre("Yes/1", "-99999/0", "0.50/", "-99999/0", "-99999/0", "-99999/0", "-99999/0"));
 }
 
 TEST_F(QuestionsTest, ANumberMustBeOneOfItsRange) {

@@ -46,6 +46,18 @@ PhotoFileName PhotoFileName::parse(const QString& path) {
 }
 
 QString PhotoFileName::firstFreePath(const QDir& folder) const {
+    return folder.filePath(
+        nameOf(QStringList{QString::number(_firstFreeNumber(folder)), numberToText(latitude), numberToText(longitude)} +
+               _marks()));
+}
+
+QString PhotoFileName::renumberedPath(const QString& path) {
+    const QFileInfo file(path);
+    const QString rest = file.fileName().section(PHOTO_SPLIT_SEPARATOR, 1);
+    return file.dir().filePath(QString::number(_firstFreeNumber(file.dir())) + PHOTO_SPLIT_SEPARATOR + rest);
+}
+
+int PhotoFileName::_firstFreeNumber(const QDir& folder) {
     // Only the number tells apart two photos taken at one place, and it stays in the name that an upload gives.
     QSet<int> taken;
     for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
@@ -57,8 +69,7 @@ QString PhotoFileName::firstFreePath(const QDir& folder) const {
     int number = 0;
     while (taken.contains(number))
         ++number;
-    return folder.filePath(
-        nameOf(QStringList{QString::number(number), numberToText(latitude), numberToText(longitude)} + _marks()));
+    return number;
 }
 
 bool PhotoFileName::isUploaded(const QString& path) {

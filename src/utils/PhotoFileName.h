@@ -23,6 +23,8 @@ struct PhotoFileName {
     /// The path in `folder` of this name with the lowest number that no file there has, whatever its place, marks or
     /// state.
     QString firstFreePath(const QDir& folder) const;
+    /// The same name under the lowest number that no file in its folder has.
+    static QString renumberedPath(const QString& path);
 
     /// One that the rep took of the work itself: only these count towards a planogram's minimum.
     bool isPlainPhoto() const { return !signature && !scanForm && !confirmForm && questionId < 0; }
@@ -34,5 +36,6 @@ struct PhotoFileName {
     static QString uploadedPath(const QString& path, const QString& confirmation);
 
 private:
+    static int _firstFreeNumber(const QDir& folder);
     QStringList _marks() const;
 };

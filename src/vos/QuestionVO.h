@@ -3,6 +3,8 @@
 #include "vos/Fields.h"
 #include "vos/Forward.h"
 
+#include <cmath>
+
 /// A question of a planogram or of an audit.
 struct QuestionVO {
     // The form element decides which control the question gets.
@@ -53,14 +55,22 @@ struct QuestionVO {
         return questionTypeId == QUESTION_TYPE_OPTIMIZED_PHOTO || questionTypeId == QUESTION_TYPE_UNOPTIMIZED_PHOTO;
     }
 
-    /// Whether it comes with no way to answer it: an upload, or a list of answers that is empty. The walk passes it.
+    bool isComputed() const {
+        return questionTypeId == QUESTION_TYPE_SELECT_NUMBERIC ||
+               questionTypeId == QUESTION_TYPE_SELECT_2_DECIMAL_PRICE ||
+               questionTypeId == QUESTION_TYPE_SELECT_15_MINUTE_INCREMENT;
+    }
+
+    /// A range without both ends, or whose low end lies above its high one, offers no value at all.
+    bool rangeHoldsNothing() const { return std::isnan(minValue) || std::isnan(maxValue) || minValue > maxValue; }
+
+    /// Whether it comes with no way to answer it: an upload, or a list of answers or a range that is empty. The walk
+    /// passes it.
     bool asksNothing() const {
         if (formElement == RADIO_ELEMENT && isPhoto())
             return false;
         if (formElement == SELECT_ELEMENT)
-            return answers.isEmpty() && questionTypeId != QUESTION_TYPE_SELECT_NUMBERIC &&
-                   questionTypeId != QUESTION_TYPE_SELECT_2_DECIMAL_PRICE &&
-                   questionTypeId != QUESTION_TYPE_SELECT_15_MINUTE_INCREMENT;
+            return isComputed() ? rangeHoldsNothing() : answers.isEmpty();
         const bool offersAnswers =
             formElement == RADIO_ELEMENT || formElement == TEXT_INPUT_ELEMENT || formElement == TEXT_AREA_ELEMENT;
         return !offersAnswers || answers.isEmpty();

@@ -49,12 +49,15 @@ struct ScheduleVO : ScheduleKey, ScheduleState {
     bool shipPopKitRequired = false;
     bool precallRequired = false;
 
+    /// The portal's number for the last questions work order it took. Kept in the properties table until
+    /// the visit is deleted or the data is cleared, so the upload-complete screen can show it after a restart.
+    QString workorderConfirmation;
+
     // In memory only.
     bool loading = false; ///< Its details are on their way.
     bool loaded = false;  ///< The work stored on the device has been laid onto its details.
     bool queuedForLoading = false;
     bool retired = false; ///< Deleted, or dropped from memory. Nothing is stored for this object any more.
-    QString workorderConfirmation;
     RescheduleDataPtr rescheduleData;
     PrecallDataPtr precallData;
     ComponentsDataPtr componentsData;

@@ -65,7 +65,7 @@ TEST_F(PlanogramUploadTest, AReplyAppliesToWhatItWasSentFor) {
 }
 
 TEST_F(PlanogramUploadTest, WhatThePortalAcceptedIsNotSentAgainEvenIfItCouldNotBeRecorded) {
-    // A folder in the way of each new name.
+    // A folder in the way of each new name: no photo of ours, so the upload's rename neither moves it nor goes round.
     portal.reply(Config::ACTION_UPLOAD_IMAGE, "error=0~confirmation=../7", portal::When::always());
     for (const QString& photo : planograms().images())
         ASSERT_TRUE(QDir().mkpath(photo.chopped(4) + "_Uploaded_7.jpg"));

@@ -155,15 +155,25 @@ TEST_F(SelectedPlanogramTest, AnUploadedPhotoNeverTakesTheNameOfAnother) {
     upload(planograms().lastCreatedImageUrl());
     EXPECT_THAT(files(), ElementsAre("0_NaN_NaN_Uploaded_PH-4506.jpg", "1_NaN_NaN_Uploaded_PH-4506.jpg"));
 
-    // Names that an earlier numbering gave twice: the first photo stays as it is, and the second is still uploaded.
+    // Names that an earlier numbering gave twice: the first photo stays as it is, and the second takes a free number.
     const QString folder = FormUtil::getPhotoFolder(get<FileUtil>(), planogram) + '/';
     ASSERT_TRUE(QFile::rename(folder + "1_NaN_NaN_Uploaded_PH-4506.jpg", folder + "0_NaN_NaN.jpg"));
     ASSERT_TRUE(FileUtil::writeFile(folder + "0_NaN_NaN_Uploaded_PH-4506.jpg", "the first photo"));
     EventLog notMarked(bus(), ModelUpdateEvent::UPLOAD_MARK_NOT_STORED);
     upload(planograms().getImages().constFirst());
     EXPECT_EQ(FileUtil::readFile(folder + "0_NaN_NaN_Uploaded_PH-4506.jpg").value_or(""), "the first photo");
-    EXPECT_TRUE(planograms().isImageUploaded(folder + "0_NaN_NaN.jpg"));
-    EXPECT_EQ(notMarked.events.size(), 1);
+    EXPECT_EQ(FileUtil::readFile(folder + "1_NaN_NaN_Uploaded_PH-4506.jpg"), PlanogramWork::jpeg());
+    EXPECT_THAT(notMarked.events, IsEmpty());
+
+    // The mark is in the name, so a restart neither forgets it nor sends the photo again.
+    const qsizetype received = portal.accepted(ServiceConfigUtil::ACTION_UPLOAD_IMAGE).size();
+    restart();
+    EXPECT_THAT(files(), ElementsAre("0_NaN_NaN_Uploaded_PH-4506.jpg", "1_NaN_NaN_Uploaded_PH-4506.jpg"));
+    for (const QString& photo : planograms().images())
+        upload(photo);
+    EXPECT_EQ(portal.accepted(ServiceConfigUtil::ACTION_UPLOAD_IMAGE).size(), received);
+    EXPECT_THAT(sql(QString("SELECT imagesSubmitted FROM planograms WHERE planoId = %1").arg(planogram->planoId)),
+                ElementsAre("1"));
 }
 
 TEST_F(SelectedPlanogramTest, AWriteWhoseRowFailsLeavesThePhotosAndTheSignoffAsTheyWere) {

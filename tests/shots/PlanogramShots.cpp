@@ -60,6 +60,7 @@ TEST_F(PlanogramShots, QuestionsWithoutAnswerControls) {
     tap("nextButton");
     tap("nextButton");
     tap("nextButton");
+    tap("nextButton");
     shot("Question-NothingAsked-Last");
 }
 

@@ -56,10 +56,13 @@ bool PhotoFolder::markUploaded(const QString& path, const QString& confirmation)
     if (place < 0 || !QFile::exists(path))
         return false;
 
-    const QString uploaded = PhotoFileName::uploadedPath(path, confirmation);
+    QString uploaded = PhotoFileName::uploadedPath(path, confirmation);
     if (uploaded == path)
         return true;
-    // A file that holds the name already is another photo, and stays; the rename then fails.
+    // A photo named by an older numbering may hold the name. It stays, and this one takes a free number, which the
+    // portal does not read. Anything else in the way fails the rename.
+    if (QFileInfo(uploaded).isFile())
+        uploaded = PhotoFileName::renumberedPath(uploaded);
     if (!QFile::rename(path, uploaded))
         return false;
     _images[place] = uploaded;

@@ -57,7 +57,7 @@ QString plainDecimal(double number) {
 } // namespace
 
 AnswerMap::AnswerMap(QuestionPtr question, Kind kind) : _question(std::move(question)), _kind(kind) {
-    if (std::isnan(_question->minValue) || std::isnan(_question->maxValue) || _question->minValue > _question->maxValue)
+    if (_question->rangeHoldsNothing())
         return;
 
     _first = millionths(_question->minValue);

@@ -36,7 +36,9 @@ protected:
 
 /// The lowest answer of a computed question, or all of a listed one.
 QList<AnswerPtr> someAnswersOf(const QuestionPtr& question) {
-    const auto lowest = [](const AnswerMap& map) { return QList{map.value(map.labelAt(0))}; };
+    const auto lowest = [](const AnswerMap& map) {
+        return map.size() > 0 ? QList{map.value(map.labelAt(0))} : QList<AnswerPtr>();
+    };
     switch (question->questionTypeId) {
     case QuestionVO::QUESTION_TYPE_SELECT_NUMBERIC:
         return lowest(ConversionUtil::convertNumbericIntSelectStringToAnswers_toMap(question));

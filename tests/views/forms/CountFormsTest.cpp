@@ -114,8 +114,14 @@ TEST_F(CountFormsTest, ACountThatCannotBeStoredIsNotShownAsGiven) {
         EXPECT_EQ(textOf("errorLabel"), "The count could not be stored on this device. Please try again.");
         EXPECT_EQ(messages()[3], "No Count Provided");
         EXPECT_EQ(textOf("calloutButton"), "");
-        forms.toggleOutOfStock("Chicken");
+        // The message belongs to the item whose count failed, whichever way the rep moves on from it.
+        tapText("Chicken");
+        EXPECT_FALSE(isShown("errorLabel"));
+        tap("outOfStockCheckbox");
         EXPECT_FALSE(item("outOfStockCheckbox")->property("checked").toBool());
+        EXPECT_TRUE(isShown("errorLabel"));
+        tap("nextButton");
+        EXPECT_FALSE(isShown("errorLabel"));
         EXPECT_FALSE(isEnabled("acceptButton"));
     }
     forms.toggleOutOfStock("Chicken");

@@ -107,10 +107,11 @@ TEST_F(QuestionsTest, AQuestionWithoutAnswerControlsIsPassedAndSentUnanswered) {
     };
     passUnanswered("Attach the bay", "Next"); // An upload
     pages.answerAll({"0.50"});
-    // A radio, a text and a text area that offer no answers.
+    // A radio, a text and a text area that offer no answers, and a count whose range holds no number.
     passUnanswered("safety notice", "Next");
     passUnanswered("anything missing", "Next");
-    passUnanswered("Describe", "End");
+    passUnanswered("Describe", "Next");
+    passUnanswered("How many gift tins", "End");
     EXPECT_EQ(state().currentView(), "Signoff");
     EXPECT_TRUE(planogram->questionsComplete);
     EXPECT_THAT(storedAnswers(), ElementsAre("Yes", "0.50"));
@@ -119,10 +120,10 @@ TEST_F(QuestionsTest, AQuestionWithoutAnswerControlsIsPassedAndSentUnanswered) {
     ASSERT_TRUE(PlanogramWork(app->context().injector).upload(planogram));
     const portal::Request sent = portal.last(ServiceConfigUtil::ACTION_SUBMIT_QUESTIONS_WORKORDER);
     QStringList responses;
-    for (int n = 1; n <= 6; ++n)
+    for (int n = 1; n <= 7; ++n)
         responses << sent.value("question_response" + QString::number(n)) + "/" +
                          sent.value("question_response_id" + QString::number(n));
-    EXPECT_THAT(responses, ElementsAre("Yes/1", "-99999/0", "0.50/", "-99999/0", "-99999/0", "-99999/0"));
+    EXPECT_THAT(responses, ElementsAre("Yes/1", "-99999/0", "0.50/", "-99999/0", "-99999/0", "-99999/0", "-99999/0"));
 }
 
 TEST_F(QuestionsTest, ANumberMustBeOneOfItsRange) {

@@ -48,6 +48,9 @@ void CountFormMediator::choose(int row) {
     if (!item)
         return;
 
+    // Why a count was not taken is of that item only.
+    if (row != rows->selectedIndex())
+        _errorText.clear();
     const IntRange range = item->orderRange.value_or(IntRange());
     _counts->setRange(range);
     if (isCounted(*item))

@@ -232,7 +232,7 @@ TEST_F(VisitJourneyTest, ASkippedPayrollWaitsForTheSignoffAndABrokenUploadGoesOn
     EXPECT_FALSE(isEnabled("completeButton"));
     openPlanogram("Front Register Clip Strips");
     planogram.openQuestions();
-    tap("endButton");
+    planogram.end();
     signoff.signOff("Glenn Okafor", 12);
     returnToSummary();
 

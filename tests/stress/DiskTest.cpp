@@ -156,7 +156,7 @@ TEST_P(DiskTest, TheDetailsAndTheForms) {
     tapText("Dental");
     planogram.answerAll({"Endcap"});
     planogram.answer("3");
-    write("an item's answers", "answers", "endButton");
+    write("an item's answers", "answers", "nextButton");
 
     forms.jumpToForm(FormVO::SCAN_SCREEN_LABEL);
     forms.typeScans({"471230010105"});
@@ -212,7 +212,7 @@ TEST_P(DiskTest, TheAnswersThePhotosTheSignoffAndThePayroll) {
     planogram.answerAll({"Yes"});
     write(
         "an answer", "answers", [&] { planogram.answer("No"); }, tapping("retryButton"));
-    tap("endButton");
+    planogram.end();
 
     waitForView("SignoffView");
     signoff.enterManager("Dana Ruiz");

@@ -82,7 +82,7 @@ protected:
         planogram.openPlanogram("Crunchwell Endcap");
         planogram.openQuestions();
         planogram.answer("Yes");
-        tap("endButton");
+        planogram.end();
         signoff.signOff("Dana Ruiz", 5);
         summary.open();
         summary.openStep("Payroll");

@@ -9,15 +9,13 @@ FieldButton {
     property string label: text ? "Edit" : "Add"
     readonly property ClickableTextInputSkin skin: background as ClickableTextInputSkin
 
-    property clickableTextInputEvent tapped
+    // Only makes the events that the field raises.
+    property clickableTextInputEvent events
 
     signal actionClick(clickableTextInputEvent event)
 
     rightPadding: skin.buttonWidth + inset
-    onClicked: {
-        tapped.type = "actionClick";
-        actionClick(tapped);
-    }
+    onClicked: actionClick(events.actionClick())
 
     background: ClickableTextInputSkin {
         caption: root.label

@@ -14,5 +14,8 @@ public:
 
     QString type;
 
+    /// The event that a field raises; the field makes it here, so that the name lives in one place.
+    Q_INVOKABLE ClickableTextInputEvent actionClick() const { return {QString(ACTION_CLICK)}; }
+
     bool operator==(const ClickableTextInputEvent&) const = default;
 };

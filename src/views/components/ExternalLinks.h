@@ -19,5 +19,6 @@ struct ExternalLinks {
     static QString getMimeTypeByExtension(const QString& extension);
 
     /// Hands a local file to Android's viewer. Returns whether anything took it.
+    /// It passes by the rule of `open`: give it only the app's own files, never an address from outside.
     static bool openDocument(const QString& path, LinkOpener& links);
 };

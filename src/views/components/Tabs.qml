@@ -1,5 +1,9 @@
 import QtQuick
 import Dravlin.Views
 
-SimpleTabbedViewNavigatorTabBarSkin {
+// The tabs over a screen's panes, of which one is shown.
+ButtonBar {
+    tabs: true
+    skin: SimpleTabbedViewNavigatorTabBarSkin {
+    }
 }

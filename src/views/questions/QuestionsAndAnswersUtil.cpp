@@ -159,6 +159,13 @@ void QuestionsAndAnswersUtil::end() {
     }
 }
 
+void QuestionsAndAnswersUtil::goOn() {
+    if (canEnd())
+        end();
+    else
+        next();
+}
+
 void QuestionsAndAnswersUtil::_callLater(void (QuestionsAndAnswersUtil::*step)()) {
     _context.callLaterQueue.callLater(this, [this, step] {
         if (_attached)

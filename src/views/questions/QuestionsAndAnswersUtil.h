@@ -71,6 +71,8 @@ public:
     Q_INVOKABLE void back();
     Q_INVOKABLE void next();
     Q_INVOKABLE void end();
+    /// The one button that goes on: to the next question, or, at the last, to the end of the walk.
+    Q_INVOKABLE void goOn();
 
 signals:
     /// Another question has come up, or the same one afresh.

@@ -38,13 +38,13 @@ ScreenFrame {
         }
     ]
 
-    // Next and End never apply together, so one button serves both.
+    // Next and End never apply together, so one button serves both, and its caption says which.
     actions: PrimaryButton {
-        objectName: root.builder.canEnd ? "endButton" : "nextButton"
+        objectName: "nextButton"
         enabled: root.builder.canEnd || root.builder.canGoNext
         text: root.builder.canEnd ? "End" : "Next"
         iconName: root.builder.canEnd ? "check" : "arrow_forward"
-        onClicked: root.builder.canEnd ? root.builder.end() : root.builder.next()
+        onClicked: root.builder.goOn()
     }
 
     Card {

@@ -38,15 +38,8 @@ Pressable {
     signal iconClick(twinIconItemRendererEvent event)
     signal decoratorClick(twinIconItemRendererEvent event)
 
-    // The event of the latest tap, filled in afresh for each.
-    property twinIconItemRendererEvent tapped
-
-    function raise(type: string): twinIconItemRendererEvent {
-        tapped.type = type;
-        tapped.index = rowIndex;
-        tapped.data = entry;
-        return tapped;
-    }
+    // Only makes the events that the row raises.
+    property twinIconItemRendererEvent events
 
     Layout.fillWidth: true
     implicitHeight: Math.max(icon.height, decorator.height, texts.implicitHeight) + topPadding + bottomPadding
@@ -76,7 +69,7 @@ Pressable {
         width: root.iconSize
         height: width
         source: root.iconSource
-        onClicked: root.iconClick(root.raise("iconClick"))
+        onClicked: root.iconClick(root.events.iconClickAt(root.rowIndex, root.entry))
     }
 
     Column {
@@ -132,6 +125,6 @@ Pressable {
         width: root.decoratorSize
         height: width
         source: root.decoratorSource
-        onClicked: root.decoratorClick(root.raise("decoratorClick"))
+        onClicked: root.decoratorClick(root.events.decoratorClickAt(root.rowIndex, root.entry))
     }
 }

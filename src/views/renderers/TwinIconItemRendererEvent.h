@@ -20,6 +20,15 @@ public:
     int index = -1;
     ListRow data;
 
+    /// The events of a tap on the icon or the decorator of the row at `place` that shows `row`. The row raises what
+    /// these make, so that the names live here alone.
+    Q_INVOKABLE TwinIconItemRendererEvent iconClickAt(int place, const ListRow& row) const {
+        return {QString(ICON_CLICK), place, row};
+    }
+    Q_INVOKABLE TwinIconItemRendererEvent decoratorClickAt(int place, const ListRow& row) const {
+        return {QString(DECORATOR_CLICK), place, row};
+    }
+
     bool isIconClick() const { return type == ICON_CLICK; }
     bool isDecoratorClick() const { return type == DECORATOR_CLICK; }
     bool operator==(const TwinIconItemRendererEvent&) const = default;

@@ -1,9 +1,9 @@
 import QtQuick
 import Dravlin.Views
 
-// The tabs over a screen's panes: the first, the inner and the last tab each have art of their own.
+// What the tabs over a screen's panes are drawn with: the first, the inner and the last tab each have art of their
+// own, and a tab's line parts it from its neighbour instead of being shared.
 SimpleButtonBarSkin {
-    tabs: true
     sharedLine: 0
     firstButton: SimpleButtonBarFirstButtonSkin {
     }

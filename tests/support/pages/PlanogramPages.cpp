@@ -35,7 +35,12 @@ void PlanogramPages::answerAll(const QStringList& texts) {
 void PlanogramPages::answerAndEnd(const QStringList& texts) {
     answerAll(texts.first(texts.size() - 1));
     answer(texts.last());
-    _test.tap("endButton");
+    end();
+}
+
+void PlanogramPages::end() {
+    EXPECT_EQ(_test.textOf("nextButton"), "End");
+    _test.tap("nextButton");
 }
 
 void PlanogramPages::answerWithPhoto(const QImage& scene) {

@@ -18,6 +18,8 @@ public:
     void answerAll(const QStringList& texts);
     /// Likewise, but ends the pass at the last one.
     void answerAndEnd(const QStringList& texts);
+    /// Ends the walk with the button that goes on, which reads End at the last question.
+    void end();
     /// Takes a picture for the current question and accepts it.
     void answerWithPhoto(const QImage& scene);
 

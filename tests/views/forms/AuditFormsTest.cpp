@@ -25,7 +25,7 @@ TEST_F(AuditFormsTest, AUpcAuditNeedsEveryItemAndKeepsOneSetForEach) {
     tapText("Chicken");
     tapText("No");
     tap("nextButton");
-    tap("endButton");
+    PlanogramPages(*this).end();
     EXPECT_THAT(answers(), ElementsAre("No", "18.99", "No", "1.25"));
 
     launchOn(FormVO::UPC_LABEL);
@@ -75,7 +75,7 @@ TEST_F(AuditFormsTest, FirstGoesBackToTheFirstQuestionOfThePassAndKeepsItsAnswer
         EXPECT_TRUE(isEnabled("nextButton"));
         tap("nextButton");
         EXPECT_TRUE(showsText(audit.answers[1]));
-        tap("endButton");
+        PlanogramPages(*this).end();
         EXPECT_EQ(sql("SELECT label FROM answers WHERE formType = '" + audit.type + "' ORDER BY id"), audit.answers);
         EXPECT_EQ(marks().first(), "accept");
     }
@@ -94,7 +94,7 @@ TEST_F(AuditFormsTest, APassThatCannotBeStoredStaysOpenAndMarksNothing) {
     // Nor is it lost while another screen covers it.
     openScreen(ViewTitles::CHECKLIST_VIEW);
     tap("homeButton");
-    tap("endButton");
+    PlanogramPages(*this).end();
     EXPECT_THAT(answers(), ElementsAre("Endcap", "3"));
     EXPECT_THAT(marks(), ElementsAre("accept", "x"));
 }

@@ -173,7 +173,14 @@ TEST_F(LoginTest, AnUpdateAddressThatIsNoWebPageIsRefused) {
         press(Qt::Key_Return);
         EXPECT_EQ(textOf("errorLabel"), UserModel::BAD_VERSION_ERROR);
         tap("downloadButton");
-        EXPECT_EQ(textOf("errorLabel"), "This link cannot be opened from the app.");
+        tap("downloadButton");
+        // The reason stays, once, with the refusal and a way on under it.
+        const QStringList lines = textOf("errorLabel").split('\n');
+        ASSERT_EQ(lines.size(), 2) << textOf("errorLabel").toStdString();
+        EXPECT_EQ(lines[0], UserModel::BAD_VERSION_ERROR);
+        EXPECT_TRUE(lines[1].startsWith("This link cannot be opened from the app.")) << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].contains("app store")) << lines[1].toStdString();
+        EXPECT_TRUE(isShown("downloadButton"));
         EXPECT_THAT(device.links.opened, IsEmpty());
     }
 }

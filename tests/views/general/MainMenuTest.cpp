@@ -85,7 +85,8 @@ TEST_F(PortalPageTest, AnOutsideLinkOfAnotherKindIsRefusedOnThePageAndOpensNothi
     pages.openFromMenu("External");
     QQuickItem* pane = item("viewport");
     const QUrl mail("mailto:office@dravlin.example");
-    for (const char* link : {"Mail this note", "Planogram on my phone"}) {
+    // The last two hold nothing that marks them as outside links: the pane cannot show them, and that is enough.
+    for (const char* link : {"Mail this note", "Planogram on my phone", "Scan a shelf tag", "Text the office"}) {
         tapLink(pane, link);
         waitFor(link, [&] { return isShown("errorLabel") || !device.links.opened.isEmpty(); });
         EXPECT_THAT(device.links.opened, IsEmpty());
@@ -96,6 +97,16 @@ TEST_F(PortalPageTest, AnOutsideLinkOfAnotherKindIsRefusedOnThePageAndOpensNothi
         waitFor("the mail link", [&] { return device.links.opened.contains(mail) && !isShown("errorLabel"); });
         device.links.opened.clear();
     }
+    EXPECT_TRUE(pageText(pane).contains("Shared by your team"));
+}
+
+TEST_F(PortalPageTest, ACallLinkGoesToTheDiallerThoughItLooksLikeNoOutsideLink) {
+    pages.openFromMenu("External");
+    QQuickItem* pane = item("viewport");
+    tapLink(pane, "Call the store");
+    waitFor("the call", [&] { return !device.links.opened.isEmpty() || isShown("errorLabel"); });
+    EXPECT_THAT(device.links.opened, ElementsAre(QUrl("tel:5551234")));
+    EXPECT_FALSE(isShown("errorLabel"));
     EXPECT_TRUE(pageText(pane).contains("Shared by your team"));
 }
 

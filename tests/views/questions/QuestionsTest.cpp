@@ -24,7 +24,7 @@ protected:
 
     QStringList enabledButtons() {
         QStringList captions;
-        for (const char* name : {"firstButton", "backButton", "nextButton", "endButton"}) {
+        for (const char* name : {"firstButton", "backButton", "nextButton"}) {
             if (isShown(name) && isEnabled(name))
                 captions << textOf(name);
         }
@@ -60,7 +60,7 @@ TEST_F(QuestionsTest, AWalkThroughEveryKindOfControlStoresEachAnswerAndEndsAtThe
     EXPECT_THAT(storedAnswers(),
                 ElementsAre("Yes", time, "No", "Dana", "25", "24 inches", "3.49", "0042", delivery,
                             planograms().images().value(0), "As shown", "Zwölf cases <b>left</b>", "A few gaps"));
-    tap("endButton");
+    pages.end();
     EXPECT_TRUE(planogram->questionsComplete);
     EXPECT_EQ(state().currentView(), "Signoff");
 }
@@ -103,7 +103,7 @@ TEST_F(QuestionsTest, AQuestionWithoutAnswerControlsIsPassedAndSentUnanswered) {
         EXPECT_TRUE(isShown("nothingAskedText"));
         EXPECT_FALSE(isShown("textInput") || isShown("textArea") || isShown("radioButton"));
         EXPECT_THAT(enabledButtons(), ElementsAre("First", "Back", button));
-        tap(button == "End" ? "endButton" : "nextButton");
+        tap("nextButton");
     };
     passUnanswered("Attach the bay", "Next"); // An upload
     pages.answerAll({"0.50"});

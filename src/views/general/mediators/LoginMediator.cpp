@@ -45,7 +45,12 @@ void LoginMediator::openPrivacyPolicy() {
 }
 
 void LoginMediator::openDownload() {
-    _open(_userModel.UPDATE_URL);
+    // The rep must still read why to update, and where else the update can be had.
+    if (const QString failure = ExternalLinks::open(QUrl(_userModel.UPDATE_URL), _links); !failure.isEmpty()) {
+        _errorText = UserModel::BAD_VERSION_ERROR + '\n' + failure +
+                     " Update the app from your device's app store, or ask the office for it.";
+        emit changed();
+    }
 }
 
 void LoginMediator::onRegister() {

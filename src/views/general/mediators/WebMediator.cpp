@@ -25,13 +25,16 @@ void WebMediator::setViewOnce() {
         QUrl(_config.getHtmlUrl(viewData<WebViewData>().url, _userModel.sender(), _scheduleModel.selectedSchedule())));
 }
 
-bool WebMediator::_isExternal(const QString& location) const {
-    return location.endsWith(".pdf", Qt::CaseInsensitive) ||
+bool WebMediator::_isExternal(const QUrl& link) const {
+    // The pane shows no other kind of link, and would drop it without a word: it goes out, or is refused, instead.
+    static const QStringList shownSchemes{"http", "https", "about", "data", "blob"};
+    const QString location = link.toString();
+    return !shownSchemes.contains(link.scheme()) || location.endsWith(".pdf", Qt::CaseInsensitive) ||
            std::ranges::any_of(_externalFragments, [&](const QString& part) { return location.contains(part); });
 }
 
 bool WebMediator::_onPage_locationChangingHandler(const QUrl& link) {
-    const bool isExternal = _isExternal(link.toString());
+    const bool isExternal = _isExternal(link);
     _errorText = isExternal ? ExternalLinks::open(link, _links) : QString();
     emit changed();
     return isExternal;

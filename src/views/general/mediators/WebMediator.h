@@ -31,7 +31,7 @@ protected:
     void setViewOnce() override;
 
 private:
-    bool _isExternal(const QString& location) const;
+    bool _isExternal(const QUrl& link) const;
     bool _onPage_locationChangingHandler(const QUrl& link);
 
     const UserModel& _userModel;

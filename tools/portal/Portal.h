@@ -44,6 +44,8 @@ public:
 
     /// Visits are dated from this day; by default the system's.
     void setToday(QDate today) { _office.fixedToday = today; }
+    /// Labels the dates on offer for a reschedule in this QDate format from now on.
+    void setRescheduleDateLabel(const QString& format) { _office.rescheduleDateLabel = format; }
     void setAppVersion(const QString& version) { _office.appVersion = version; }
     /// Announces another place for the current app, whatever it is.
     void setAppDownload(const QString& address) { _office.appDownload = address; }

@@ -56,6 +56,9 @@ public:
     /// The present state of the visit with that name in the README. An unknown name ends the run.
     [[nodiscard]] Visit visit(const QString& name) const;
 
+    /// Has every planogram of the visit's project offer signoff dates, or none.
+    void offerSignoffDates(const QString& visit, bool offered);
+
     /// Gives the demo rep one more visit today.
     Visit addVisit(const VisitSize& size = {});
     /// Gives the demo rep `count` more visits, spread evenly over `days` days from today.

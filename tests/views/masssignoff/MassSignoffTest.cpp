@@ -234,3 +234,27 @@ TEST_F(MassSignoffTest, DatesChosenBeforeThePortalStoppedOfferingThemAreKeptForT
             EXPECT_EQ(planogram->toQuestionsSendData().value("store_signoff_date"), chosen.value(name));
     }
 }
+
+TEST_F(MassSignoffTest, APlanogramSignedOffWhenNoDatesWereOfferedDoesNotHoldUpTheSignoffOnceTheyAre) {
+    PlanogramWork work(app->context().injector);
+    const SchedulePtr visit = selectVisit("no-choices");
+    work.work(visit->details->planograms[0], Stage::SignedOff);
+    work.work(visit->details->planograms[1], Stage::SignoffSkipped);
+
+    // Its own Signoff screen is closed by the signature, so nothing could give it a date now.
+    portal.offerSignoffDates("no-choices", true);
+    get<SelectedScheduleModel>().loadSelectedSchedule();
+    ASSERT_TRUE(waitUntil([&] { return !visit->loading; }));
+    ASSERT_FALSE(visit->details->planograms[0]->signoffDates.isEmpty());
+    launch();
+    signIn();
+    loadList();
+
+    openForm("no-choices", {0});
+    signoff.enterSignoffText("managerNameInput", "Dana Ruiz");
+    signoff.drawSignature();
+    tap("completeButton");
+    EXPECT_THAT(titles(), ElementsAre("Schedules")) << textOf("errorLabel").toStdString();
+    EXPECT_TRUE(listedVisit("no-choices")->summary->readyForPayroll());
+    EXPECT_EQ(signaturesOf("no-choices", 0), 2);
+}

@@ -56,8 +56,8 @@ public:
     /// The present state of the visit with that name in the README. An unknown name ends the run.
     [[nodiscard]] Visit visit(const QString& name) const;
 
-    /// Has every planogram of the visit's project offer signoff dates, or none.
-    void offerSignoffDates(const QString& visit, bool offered);
+    /// Has every planogram of the named visit's project offer signoff dates, or none.
+    void offerSignoffDates(const QString& name, bool offered);
 
     /// Gives the demo rep one more visit today.
     Visit addVisit(const VisitSize& size = {});

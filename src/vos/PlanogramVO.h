@@ -44,9 +44,11 @@ struct PlanogramVO : PlanogramState {
     std::weak_ptr<ScheduleVO> schedule; ///< Set whenever the planogram is loaded.
     SignoffEntriesPtr signoffEnteredValues;
 
-    /// What a skipped signoff leaves for the mass signoff: the minutes, and a date unless none is offered.
+    /// What a skipped signoff leaves for the mass signoff: the minutes, and a date unless none is offered. One that its
+    /// manager signed off when no dates were offered keeps none, as its closed Signoff screen could not add one.
     bool holdsDateAndMinutes() const {
-        return selectedTotalTeamMinutes >= 0 && (selectedSignoffDateString || signoffDates.isEmpty());
+        return selectedTotalTeamMinutes >= 0 &&
+               (selectedSignoffDateString || signoffDates.isEmpty() || !signoffName.isEmpty());
     }
 
     /// None while the planogram belongs to no living visit.

@@ -76,7 +76,7 @@ Response details(const Call& call) {
 }
 
 Response rescheduleValues(const Call& call) {
-    return Response::text(rescheduleReply(*call.visit, *call.rep, call.office.today()));
+    return Response::text(rescheduleReply(call.office, *call.visit, *call.rep));
 }
 
 Response reschedule(const Call& call) {

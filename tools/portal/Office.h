@@ -16,6 +16,8 @@ struct Office {
     /// Where the sign-in says the current app is; empty for the portal's own download page.
     QString appDownload;
     QDate fixedToday;
+    /// How the dates on offer for a reschedule are labelled; the protocol leaves it to the portal.
+    QString rescheduleDateLabel = "ddd MM/dd/yyyy";
     int lastConfirmation = 7400000;
 
     [[nodiscard]] QDate today() const { return fixedToday.isValid() ? fixedToday : QDate::currentDate(); }

@@ -159,6 +159,16 @@ Visit Portal::visit(const QString& name) const {
     return *found;
 }
 
+void Portal::offerSignoffDates(const QString& name, bool offered) {
+    const Visit chosen = visit(name);
+    for (Visit& each : _office.visits) {
+        if (each.project.id == chosen.project.id) {
+            for (Planogram& planogram : each.project.planograms)
+                planogram.offersDates = offered;
+        }
+    }
+}
+
 Visit Portal::addVisit(const VisitSize& size) {
     Visit visit = generateVisit(++_generatedVisits, size);
     visit.team = {demoRep().repControlId};

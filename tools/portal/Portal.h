@@ -44,6 +44,8 @@ public:
 
     /// Visits are dated from this day; by default the system's.
     void setToday(QDate today) { _office.fixedToday = today; }
+    /// Labels the dates on offer for a reschedule in this QDate format from now on.
+    void setRescheduleDateLabel(const QString& format) { _office.rescheduleDateLabel = format; }
     void setAppVersion(const QString& version) { _office.appVersion = version; }
     /// Announces another place for the current app, whatever it is.
     void setAppDownload(const QString& address) { _office.appDownload = address; }
@@ -53,6 +55,9 @@ public:
     [[nodiscard]] Rep secondRep() const { return _office.reps.at(1); }
     /// The present state of the visit with that name in the README. An unknown name ends the run.
     [[nodiscard]] Visit visit(const QString& name) const;
+
+    /// Has every planogram of the named visit's project offer signoff dates, or none.
+    void offerSignoffDates(const QString& name, bool offered);
 
     /// Gives the demo rep one more visit today.
     Visit addVisit(const VisitSize& size = {});

@@ -107,7 +107,8 @@ QString detailsReply(const Office& office, const Visit& visit) {
         {{"today", field(today)}, {"tomorrow", field(today.addDays(1))}, {"nextWeek", field(today.addDays(7))}});
 }
 
-QString rescheduleReply(const Visit& visit, const Rep& rep, QDate today) {
+QString rescheduleReply(const Office& office, const Visit& visit, const Rep& rep) {
+    const QDate today = office.today();
     const Store& store = visit.store;
     const QString head =
         record(visit.project.id, visit.project.name, store.id, store.retailerName, store.retailerId, store.name,
@@ -116,7 +117,7 @@ QString rescheduleReply(const Visit& visit, const Rep& rep, QDate today) {
     QStringList dates;
     const auto offer = datesOnOffer(visit, today);
     for (const auto& [code, date] : offer.asKeyValueRange())
-        dates << choice(code, dateLabel(date));
+        dates << choice(code, date.toString(office.rescheduleDateLabel));
 
     const QString terms = framed(fixture("pages/visit-terms.html"));
     return xmlDocument("reschedule", textElement("d", head) + textElement("nd", dates.join('~')) +

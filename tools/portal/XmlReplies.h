@@ -7,7 +7,7 @@
 namespace portal {
 
 [[nodiscard]] QString detailsReply(const Office& office, const Visit& visit);
-[[nodiscard]] QString rescheduleReply(const Visit& visit, const Rep& rep, QDate today);
+[[nodiscard]] QString rescheduleReply(const Office& office, const Visit& visit, const Rep& rep);
 
 /// The dates to which a visit may be moved, by their codes.
 [[nodiscard]] QMap<QString, QDate> datesOnOffer(const Visit& visit, QDate today);

@@ -9,9 +9,10 @@
 
 namespace {
 
+/// A choice that the portal no longer offers is still the rep's: it keeps its code, which also stands in for its label.
 void restoreChoice(std::optional<LabelValueVO>& chosen, const QList<LabelValueVO>& choices, const QString& data) {
-    if (const auto stored = LabelValueVO::findByData(choices, data))
-        chosen = stored;
+    if (!data.isEmpty())
+        chosen = LabelValueVO::findByData(choices, data).value_or(LabelValueVO{.label = data, .data = data});
 }
 
 QString dataOf(const std::optional<LabelValueVO>& chosen) {

@@ -13,8 +13,8 @@
 
 namespace {
 
-const QString NOT_SKIPPED{"Nothing has been signed. These planograms need the signoff date and the total team minutes "
-                          "from their own Signoff screen first:"};
+const QString NOT_SKIPPED{
+    "Nothing has been signed. First skip or sign off these planograms on their own Signoff screen:"};
 
 class MassSignoffTest : public ScreenTest {
 protected:
@@ -198,4 +198,63 @@ TEST_F(MassSignoffTest, WithoutTitlesOnOfferNoneIsAskedForAndOnlyTheUnskippedPla
     }
     EXPECT_EQ(visit->details->planograms[0]->toQuestionsSendData().value("store_signoff_date"), "");
     EXPECT_TRUE(visit->summary->readyForPayroll());
+}
+
+TEST_F(MassSignoffTest, DatesChosenBeforeThePortalStoppedOfferingThemAreKeptForTheSignoffAndTheUpload) {
+    PlanogramWork work(app->context().injector);
+    work.work(selectVisit("steps")->details->planograms[1], Stage::SignedOff);
+    QHash<QString, QString> chosen;
+    for (const char* name : {"steps", "cards", "quick"})
+        chosen.insert(name, selectVisit(name)->details->planograms[0]->selectedSignoffDateString.value().data);
+
+    // The portal's offer moves on past every date chosen, and the details are fetched again before a restart.
+    portal.setToday(device.clock.now().date().addDays(5));
+    for (const char* name : {"steps", "cards", "quick"}) {
+        auto& model = get<SelectedScheduleModel>();
+        const SchedulePtr visit = listedVisit(name);
+        model.setSelectedSchedule(visit);
+        model.loadSelectedSchedule();
+        ASSERT_TRUE(waitUntil([&] { return !visit->loading; }));
+        ASSERT_FALSE(LabelValueVO::findByData(visit->details->planograms[0]->signoffDates, chosen.value(name)));
+    }
+    launch();
+    signIn();
+    loadList();
+
+    EXPECT_EQ(selectVisit("quick")->details->planograms[0]->toQuestionsSendData().value("store_signoff_date"),
+              chosen.value("quick"));
+    for (const char* name : {"steps", "cards"}) {
+        SCOPED_TRACE(name);
+        openForm(name, {0});
+        signoff.enterManager("Dana Ruiz");
+        tap("completeButton");
+        EXPECT_THAT(titles(), ElementsAre("Schedules")) << textOf("errorLabel").toStdString();
+        EXPECT_TRUE(listedVisit(name)->summary->readyForPayroll());
+        for (const PlanogramPtr& planogram : listedVisit(name)->details->planograms)
+            EXPECT_EQ(planogram->toQuestionsSendData().value("store_signoff_date"), chosen.value(name));
+    }
+}
+
+TEST_F(MassSignoffTest, APlanogramSignedOffWhenNoDatesWereOfferedDoesNotHoldUpTheSignoffOnceTheyAre) {
+    PlanogramWork work(app->context().injector);
+    const SchedulePtr visit = selectVisit("no-choices");
+    work.work(visit->details->planograms[0], Stage::SignedOff);
+    work.work(visit->details->planograms[1], Stage::SignoffSkipped);
+
+    // Its own Signoff screen is closed by the signature, so nothing could give it a date now.
+    portal.offerSignoffDates("no-choices", true);
+    get<SelectedScheduleModel>().loadSelectedSchedule();
+    ASSERT_TRUE(waitUntil([&] { return !visit->loading; }));
+    ASSERT_FALSE(visit->details->planograms[0]->signoffDates.isEmpty());
+    launch();
+    signIn();
+    loadList();
+
+    openForm("no-choices", {0});
+    signoff.enterSignoffText("managerNameInput", "Dana Ruiz");
+    signoff.drawSignature();
+    tap("completeButton");
+    EXPECT_THAT(titles(), ElementsAre("Schedules")) << textOf("errorLabel").toStdString();
+    EXPECT_TRUE(listedVisit("no-choices")->summary->readyForPayroll());
+    EXPECT_EQ(signaturesOf("no-choices", 0), 2);
 }

@@ -160,13 +160,19 @@ TEST_F(RescheduleTest, ALostReplyIsSettledByTheReloadOnlyWhenTheVisitShowsWhatWa
         bool confirm;
         portal::Fault fault;
         bool taken;
+        QString dateLabel = "ddd MM/dd/yyyy";
     };
-    for (const auto [confirm, fault, taken] :
+    for (const auto& [confirm, fault, taken, dateLabel] :
          {Case{true, portal::Fault::DropBefore, false}, Case{true, portal::Fault::DropAfter, true},
-          Case{false, portal::Fault::DropBefore, false}, Case{false, portal::Fault::DropAfter, true}}) {
-        SCOPED_TRACE(QString("%1 %2").arg(confirm ? "confirm" : "move", portal::faultName(fault)).toStdString());
+          Case{false, portal::Fault::DropBefore, false}, Case{false, portal::Fault::DropAfter, true},
+          Case{false, portal::Fault::DropAfter, true, "dddd d MMMM yyyy"}}) {
+        SCOPED_TRACE(
+            QString("%1 %2 %3").arg(confirm ? "confirm" : "move", portal::faultName(fault), dateLabel).toStdString());
+        // The values are fetched afresh, labelled as this portal labels them.
+        portal.setRescheduleDateLabel(dateLabel);
+        listedVisit(confirm ? "unconfirmed" : "quick")->rescheduleData = nullptr;
         upToTheTerms(confirm);
-        const QString date = confirm ? QString() : visit->selectedDate->label;
+        const QString label = confirm ? QString() : visit->selectedDate->label;
         portal.fail(Config::ACTION_SET_RESCHEDULE, fault);
         tap("acceptButton");
         waitForPortal();
@@ -174,7 +180,13 @@ TEST_F(RescheduleTest, ALostReplyIsSettledByTheReloadOnlyWhenTheVisitShowsWhatWa
         if (taken) {
             EXPECT_THAT(titles(), ElementsAre("Summary"));
             EXPECT_FALSE(visit->selectedDate || visit->selectedReason);
-            EXPECT_TRUE(confirm ? !visit->isUnconfirmed() : date.endsWith(visit->currentScheduleString));
+            if (confirm) {
+                EXPECT_FALSE(visit->isUnconfirmed());
+            } else {
+                const QDate moved = portal.visit("quick").movedTo;
+                EXPECT_EQ(visit->currentSchedule.date(), moved);
+                EXPECT_EQ(label, moved.toString(dateLabel));
+            }
         } else {
             expectToStayWith("Network connection not available to the Internet");
             EXPECT_EQ(visit->selectedDate.has_value(), !confirm);

@@ -27,8 +27,8 @@ QList<LabelValueVO> firstManagerTitles(const ScheduleList& schedules) {
 void MassSignoffMediator::complete() {
     const QStringList unskipped = _withoutDateAndMinutes();
     const Check skipped{"planograms", unskipped.isEmpty(),
-                        "Nothing has been signed. These planograms need the signoff date and the total team minutes "
-                        "from their own Signoff screen first:\n" +
+                        "Nothing has been signed. First skip or sign off these planograms on their own Signoff "
+                        "screen:\n" +
                             unskipped.join('\n')};
     if (!passes(managerChecks() << skipped) || !finishIf(_signAll(managerSignoff())))
         return;

@@ -6,6 +6,33 @@
 #include "vos/ScheduleVO.h"
 #include "vos/ViewTitles.h"
 
+namespace {
+
+/// A date as the portal writes one in a code or a label: its own month/day/year, or year first with or without dashes.
+std::optional<QDate> readDate(const QString& text) {
+    if (const QDateTime written = Field(text).date(); written.isValid())
+        return written.date();
+    for (const QString format : {"yyyyMMdd", "yyyy-MM-dd"}) {
+        if (const QDate date = QDate::fromString(text, format); date.isValid())
+            return date;
+    }
+    return std::nullopt;
+}
+
+/// The day that a date on offer stands for. The portal moves the visit by the code, so that decides when it reads as
+/// a date; the label's wording is the portal's to choose, and is only searched when the code is an opaque id.
+std::optional<QDate> dayOf(const LabelValueVO& choice) {
+    if (const auto coded = readDate(choice.data.trimmed()))
+        return coded;
+    for (const QString& word : choice.label.split(' ', Qt::SkipEmptyParts)) {
+        if (const auto written = readDate(word))
+            return written;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 void ReschedulePartThreeMediator::accept() {
     const auto chosen = viewData<RescheduleSelections>();
     setErrorText({});
@@ -65,12 +92,8 @@ bool ReschedulePartThreeMediator::_showsWhatWasSent(const ScheduleVO& schedule) 
     const auto sent = viewData<RescheduleSelections>();
     if (sent.rescheduleType != SelectedScheduleModel::RESCHEDULE_SCHEDULE)
         return schedule.isConfirmed();
-    // The portal labels a date on offer as the rep reads it, a weekday beside it or not; its code may be anything.
-    const QStringList words = sent.selectedDate ? sent.selectedDate->label.split(' ') : QStringList();
-    return std::ranges::any_of(words, [&](const QString& word) {
-        const QDate date = Field(word).date().date();
-        return date.isValid() && date == schedule.currentSchedule.date();
-    });
+    const std::optional<QDate> day = sent.selectedDate ? dayOf(*sent.selectedDate) : std::nullopt;
+    return day && *day == schedule.currentSchedule.date();
 }
 
 void ReschedulePartThreeMediator::_moveToSummary() {

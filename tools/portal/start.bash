@@ -14,7 +14,7 @@ start_portal() {
             kill "$PORTAL" 2>/dev/null || true
             line="dravlin-portal said nothing in 60 seconds"
         fi
-        echo "$line" >&2
+        echo "${line:-dravlin-portal ended without a word}" >&2
         exec {output}<&-
         return 1
     fi

@@ -1,10 +1,8 @@
 """Signs in on the real program from outside, as a screen reader and a keyboard would."""
 
-import select
-import shutil
+import os
 import subprocess
 import sys
-import threading
 import time
 from contextlib import contextmanager
 from pathlib import Path
@@ -43,6 +41,8 @@ def wait_for(what, condition):
         except (GLib.Error, NotImplementedError, IndexError):
             pass  # The screen changed while it was being read.
         time.sleep(0.1)
+    if not portal_is_running():
+        sys.exit(f"Gave up waiting for {what}: the stand-in portal has ended")
     sys.exit(f"Gave up waiting for {what}. On screen: {[node.name for node in on_screen()]}")
 
 
@@ -86,18 +86,12 @@ def running(program, **options):
             process.terminate()
 
 
-@contextmanager
-def listening_portal():
-    """The app signs in to whatever answers at the portal's address, so nothing starts before the stand-in listens."""
-    with running("dravlin-portal", stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) as portal:
-        ready, _, _ = select.select([portal.stdout], [], [], 90)
-        banner = portal.stdout.readline() if ready else ""
-        if not banner.startswith("Stand-in portal at "):
-            sys.exit(banner.strip() or "The stand-in portal said nothing in 90 seconds")
-        print(banner, end="", flush=True)
-        threading.Thread(target=shutil.copyfileobj, args=(portal.stdout, sys.stdout), daemon=True).start()
-        yield
-
+def portal_is_running():
+    try:
+        os.kill(int(sys.argv[2]), 0)
+        return True
+    except ProcessLookupError:
+        return False
 
 
 def text_of(node):
@@ -115,25 +109,28 @@ def announced(event):
 heard = []
 pyatspi.Registry.registerEventListener(announced, "object:text-changed:insert")
 
-with listening_portal():
-    with running("dravlin"):
-        # There is no window manager to hand the window the keyboard.
-        xdotool("search", "--sync", "--onlyvisible", "--name", "^Dravlin$", "windowfocus", "--sync")
-        wait_for("the login screen, once the splash had gone", lambda: takes_focus("Email"))
-        wait_for("the box to remember the rep", lambda: press("Remember Me"))
-        wait_for("the box ticked", lambda: find("Remember Me").getState().contains(pyatspi.STATE_CHECKED))
-        wait_for("the e-mail field again", lambda: takes_focus("Email"))
-        for text in ("demo@dravlin.example", "demo"):
-            xdotool("type", text)
-            xdotool("key", "Return")
-        wait_for("the main menu, after the terms", lambda: leads_to("Accept", "Schedules"))
-        wait_for("today's visits", lambda: leads_to("Schedules", "Cereal Aisle Reset"))
+# The stand-in portal listens already: the app would sign in to whatever else answered at its address.
+if not portal_is_running():
+    sys.exit("The stand-in portal is not running")
 
-    heard.clear()
-    with running("dravlin"):
-        wait_for("the remembered password", lambda: text_of(password_field()))
-        if (password := text_of(password_field())) != "\u2022" * 4:
-            sys.exit(f"The password field reads out {password!r}, not its mask")
-        wait_for("the remembered address, read out as it is", lambda: text_of(find("Email")) == "demo@dravlin.example")
-        if any("demo" in text for text in heard if "@" not in text):
-            sys.exit(f"The password was announced in clear: {heard}")
+with running("dravlin"):
+    # There is no window manager to hand the window the keyboard.
+    xdotool("search", "--sync", "--onlyvisible", "--name", "^Dravlin$", "windowfocus", "--sync")
+    wait_for("the login screen, once the splash had gone", lambda: takes_focus("Email"))
+    wait_for("the box to remember the rep", lambda: press("Remember Me"))
+    wait_for("the box ticked", lambda: find("Remember Me").getState().contains(pyatspi.STATE_CHECKED))
+    wait_for("the e-mail field again", lambda: takes_focus("Email"))
+    for text in ("demo@dravlin.example", "demo"):
+        xdotool("type", text)
+        xdotool("key", "Return")
+    wait_for("the main menu, after the terms", lambda: leads_to("Accept", "Schedules"))
+    wait_for("today's visits", lambda: leads_to("Schedules", "Cereal Aisle Reset"))
+
+heard.clear()
+with running("dravlin"):
+    wait_for("the remembered password", lambda: text_of(password_field()))
+    if (password := text_of(password_field())) != "\u2022" * 4:
+        sys.exit(f"The password field reads out {password!r}, not its mask")
+    wait_for("the remembered address, read out as it is", lambda: text_of(find("Email")) == "demo@dravlin.example")
+    if any("demo" in text for text in heard if "@" not in text):
+        sys.exit(f"The password was announced in clear: {heard}")

@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
         // The app has this address built in, so the stand-in cannot simply move to another port.
         if (portal.wasPortHeld())
             return failWith(QString("another program holds port %1 of 127.0.0.1; stop it "
-                                    "(`ss -ltnp 'sport = %1'` names it) and try again")
+                                    "(`sudo ss -ltnp 'sport = %1'` names it) and try again")
                                 .arg(port));
         return failWith(QString("cannot listen on port %1: %2").arg(port).arg(portal.errorString()));
     }

@@ -34,7 +34,8 @@ TEST_F(StandInProgram, StopsWithOneLineThatTellsHowToFreeAPortThatAnotherProgram
     ASSERT_EQ(lines.size(), 1) << output->toStdString();
     EXPECT_THAT(lines[0].toStdString(),
                 testing::AllOf(testing::HasSubstr("port " + port.toStdString()), testing::HasSubstr("another program"),
-                               testing::HasSubstr("ss -ltnp")));
+                               // Without sudo, ss names no process for a port of another user or a system service.
+                               testing::HasSubstr("sudo ss -ltnp 'sport = " + port.toStdString() + "'")));
 }
 
 TEST_F(StandInProgram, AnnouncesItsAddressOnceItListens) {

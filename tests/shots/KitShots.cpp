@@ -56,12 +56,14 @@ TEST_F(KitShots, TheCheckFindsWhatItLooksFor) {
             Text { text: "over"; y: 104 }
             Pressable { text: "small"; y: 150; height: 30 }
             Pressable { objectName: "nameless"; y: 200 }
+            Pressable { text: "holder"; y: 250; Icon { objectName: "hanging"; name: "check"; y: 30 } }
         })",
                       {});
     const std::unique_ptr<QObject> faulty(component.create());
     qobject_cast<QQuickItem*>(faulty.get())->setParentItem(navigator());
 
     const std::string faults = layoutFaults(*window()).join('\n').toStdString();
-    for (const char* fault : {"is cut off", "outside the window", "overlaps", "too small", "no accessible name"})
+    for (const char* fault :
+         {"is cut off", "outside the window", "overlaps", "too small", "no accessible name", "hanging \"\""})
         EXPECT_THAT(faults, HasSubstr(fault));
 }

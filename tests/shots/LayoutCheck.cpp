@@ -28,6 +28,13 @@ bool isText(const QQuickItem* item) {
     return item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
 }
 
+/// An image or a picture held in memory, with something to show.
+bool isPicture(const QQuickItem* item) {
+    if (item->inherits("QQuickImageBase"))
+        return !item->property("source").toUrl().isEmpty();
+    return item->inherits("PictureView") && !item->property("empty").toBool();
+}
+
 QString describe(const QQuickItem* item) {
     const QRect rect = sceneRect(item).toRect();
     return QString("%1 \"%2\" (%3x%4 at %5,%6)")
@@ -59,9 +66,9 @@ public:
     void walk(QQuickItem* item, QRectF reach, QRectF seen) {
         if (!item->isVisible() || item->opacity() == 0)
             return;
-        if ((isControl(item) || isText(item)) &&
+        if ((isControl(item) || isText(item) || isPicture(item)) &&
             !reach.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(sceneRect(item)))
-            _report(item, "is clipped, has no size or lies outside the window");
+            _report(item, "is clipped, has no size or lies outside the window or its control");
         if (isControl(item))
             _checkControl(item);
         if (isText(item))

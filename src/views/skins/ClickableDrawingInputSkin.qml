@@ -7,6 +7,7 @@ ClickableTextInputSkin {
     id: root
 
     property alias source: picture.image
+    readonly property real pictureWidth: picture.implicitWidth
     readonly property real pictureHeight: picture.height
 
     hasValue: !picture.empty

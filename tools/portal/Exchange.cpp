@@ -42,6 +42,8 @@ void Exchange::_writeHead(const Response& response, qsizetype length) const {
                               {"Cache-Control", "no-store"}});
     if (!response.location.isEmpty())
         _responder->writeHeader("Location", response.location);
+    if (!response.cookie.isEmpty())
+        _responder->writeHeader("Set-Cookie", response.cookie);
 }
 
 } // namespace portal

@@ -259,6 +259,7 @@ void Portal::_receive(Request request, const Exchange& exchange) {
     }
     if (request.fault == Fault::Garbage)
         response.body = garbage();
+    response.cookie = _cookie;
     request.reply = response.body;
 
     _requests << request;

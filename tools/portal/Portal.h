@@ -82,6 +82,8 @@ public:
     void hangUpAfter(const QString& action, When when = When::once());
     /// Forgets the faults and canned replies that are lined up. Held replies stay held.
     void behave();
+    /// Sets this cookie with every reply from now on, as a web server that keeps sessions does. Empty sets none.
+    void setCookie(const QByteArray& cookie) { _cookie = cookie; }
     /// How long Fault::Delay lasts.
     void setDelay(std::chrono::milliseconds delay) { _delay = delay; }
 
@@ -125,6 +127,7 @@ private:
     Script<QByteArray> _cannedReplies;
     Script<bool> _hangUps;
     std::chrono::milliseconds _delay{3000};
+    QByteArray _cookie;
     QList<HeldReply> _held;
 };
 

@@ -10,6 +10,7 @@ struct Response {
     int status = 200;
     QByteArray contentType = "text/html; charset=UTF-8";
     QByteArray location;
+    QByteArray cookie; ///< A Set-Cookie header, when not empty.
     QString refusal; ///< Why the request was turned down; empty when it was not.
 
     static Response text(const QString& text) { return {.body = text.toUtf8()}; }

@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 
 #include <algorithm>
+#include <utility>
 
 #ifdef Q_OS_LINUX
 #include <netinet/in.h>
@@ -74,6 +75,13 @@ void ConnectionPool::giveBack(QNetworkAccessManager* network, bool endedWhole, b
     });
     timer->startOnce(IDLE_LIMIT);
     _idle.push_back({network, timer, _clock.now()});
+}
+
+void ConnectionPool::clear() {
+    for (const Idle& idle : std::exchange(_idle, {})) {
+        delete idle.timer;
+        _close(idle.network);
+    }
 }
 
 void ConnectionPool::_close(QNetworkAccessManager* network) {

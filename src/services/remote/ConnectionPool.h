@@ -26,6 +26,8 @@ public:
     /// Keeps the network for IDLE_LIMIT if its request ended whole; closes it at once otherwise, since a connection
     /// that broke, was cut off or was given up on is in no state to carry another request.
     void giveBack(QNetworkAccessManager* network, bool endedWhole, bool onNewConnection);
+    /// Closes every idle network, so that the next request starts on a connection of its own.
+    void clear();
 
 private:
     struct Idle {

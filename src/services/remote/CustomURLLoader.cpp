@@ -64,6 +64,9 @@ void CustomURLLoader::load(QNetworkAccessManager& network, const QUrl& url, cons
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // A network lives on for the next request, and with it its cookies: none is to pass from one request to another.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 
     auto* source = new OneShotBody(body);
     _reply = network.post(request, source);

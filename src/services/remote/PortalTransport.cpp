@@ -82,4 +82,6 @@ void PortalTransport::_load(CustomURLLoader* loader, const QUrl& url, const QByt
 void PortalTransport::closeAll() {
     for (CustomURLLoader* loader : findChildren<CustomURLLoader*>(Qt::FindDirectChildrenOnly))
         loader->close();
+    // Whoever signs in next starts afresh.
+    _pool.clear();
 }

@@ -30,7 +30,7 @@ public:
     /// Ends a request that cannot be sent.
     void refuse(const QString& reason, ReplyHandler onReply);
 
-    /// Cuts off whatever is in flight. Those handlers are never called.
+    /// Cuts off whatever is in flight, and closes the connections that are kept. Those handlers are never called.
     void closeAll();
 
 private:

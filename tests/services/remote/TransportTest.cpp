@@ -1,3 +1,4 @@
+#include "events/SetDataEvent.h"
 #include "events/TrackingEvent.h"
 #include "services/remote/ConnectionPool.h"
 #include "services/remote/ServiceTest.h"
@@ -98,6 +99,24 @@ TEST_F(Transport, RequestsInTurnShareAConnectionUntilItHasIdled) {
     device.clock.setNow(device.clock.now().addSecs(3600));
     settle();
     EXPECT_NE(connections().last(), second) << "An hour's sleep did not count as idling";
+}
+
+TEST_F(Transport, NoCookieGoesBackAndTheNextRepGetsAConnectionOfTheirOwn) {
+    portal.setCookie("session=5101; Path=/; HttpOnly");
+    settle();
+    order();
+    ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 2; }));
+    photo();
+    ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 3; }));
+    const int first = connections().value(0);
+    ASSERT_EQ(connections(), QList<int>(3, first)) << "Nothing here was on a kept connection";
+    for (const portal::Request& request : portal.requests())
+        EXPECT_EQ(request.cookie, "") << request.summary().toStdString();
+
+    // As at sign-out and when the data is cleared.
+    bus().dispatch(SetDataEvent::FORGET_VISITS);
+    settle();
+    EXPECT_NE(connections().last(), first) << "The next rep rides the last one's connection";
 }
 
 TEST_F(Transport, ARequestOnAKeptConnectionIsNeverSentTwice) {

@@ -4,6 +4,16 @@
 #include "services/remote/ServiceTest.h"
 #include "utils/ServiceConfigUtil.h"
 
+#include <QDir>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
 namespace {
 
 using portal::Fault;
@@ -17,6 +27,8 @@ const QString APP_VERSION = ServiceConfigUtil::ACTION_GET_APP_VERSION;
 
 class Transport : public ServiceTest {
 protected:
+    explicit Transport(bool overTls = false) : ServiceTest(overTls) {}
+
     void order() { service().submitOrderForm(makeForm("Orders", {2}), user); }
     void photo() { service().uploadImage(makeFile("0_1_1.jpg"), schedule, user, planogram); }
     void report() { service().setError(makeFile("error.zip"), user, {}); }
@@ -38,11 +50,31 @@ protected:
         EXPECT_TRUE(resultOf([&] { service().getCurrentAppVersion(user); }).hasData);
     }
 
+    /// Holds an order at the portal that came on a connection of its own.
+    void holdAnOrderOnANewConnection() {
+        settle();
+        const int kept = connections().last();
+        device.clock.advance(ConnectionPool::IDLE_LIMIT);
+        portal.hold(ORDER);
+        order();
+        ASSERT_TRUE(waitUntil([&] { return portal.heldCount() == 1; }));
+        ASSERT_NE(portal.last(ORDER).connection, kept);
+    }
+
     QString logOf(const QString& date) const {
         QFile file(documentsPath("dravlin/logs/" + date + "_41_7_Brambleway_Pet_Supply_4503_7003_60103.txt"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : "";
     }
 };
+
+/// The same over http and over https, where Qt learns of a closed connection in its own way.
+class KeptConnection : public Transport, public testing::WithParamInterface<bool> {
+protected:
+    KeptConnection() : Transport(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Scheme, KeptConnection, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "https" : "http"; });
 
 TEST_F(Transport, EachFaultEndsInOneFailureAfterOneRequest) {
     const std::pair<Fault, QString> faults[]{
@@ -94,11 +126,14 @@ TEST_F(Transport, RequestsInTurnShareAConnectionUntilItHasIdled) {
     settle();
     EXPECT_NE(connections().last(), first) << "The device kept a connection that the portal may close at any time";
 
-    // Timers stand still while the device sleeps, and the clock on the wall does not.
-    const int second = connections().last();
-    device.clock.setNow(device.clock.now().addSecs(3600));
-    settle();
-    EXPECT_NE(connections().last(), second) << "An hour's sleep did not count as idling";
+    // Timers stand still while the device sleeps, and the clock on the wall does not; nor does it only go forward.
+    for (const int jump : {3600, -3600}) {
+        SCOPED_TRACE(jump);
+        const int kept = connections().last();
+        device.clock.setNow(device.clock.now().addSecs(jump));
+        settle();
+        EXPECT_NE(connections().last(), kept) << "An hour on the clock did not count as idling";
+    }
 }
 
 TEST_F(Transport, NoCookieGoesBackAndTheNextRepGetsAConnectionOfTheirOwn) {
@@ -119,7 +154,7 @@ TEST_F(Transport, NoCookieGoesBackAndTheNextRepGetsAConnectionOfTheirOwn) {
     EXPECT_NE(connections().last(), first) << "The next rep rides the last one's connection";
 }
 
-TEST_F(Transport, ARequestOnAKeptConnectionIsNeverSentTwice) {
+TEST_P(KeptConnection, ARequestOnAKeptConnectionIsNeverSentTwice) {
     // Without a fault, the portal hangs up as the request begins to come in.
     const std::optional<Fault> cases[]{Fault::DropBefore, Fault::DropAfter, Fault::CutOff, std::nullopt};
     const std::pair<QString, std::function<void()>> calls[]{{ORDER, [&] { order(); }}, {PHOTO, [&] { bigPhoto(); }}};
@@ -146,8 +181,9 @@ TEST_F(Transport, ARequestOnAKeptConnectionIsNeverSentTwice) {
     }
 }
 
-TEST_F(Transport, ARequestThatMeetsAConnectionClosedBeforeItIsNeitherLostNorTakenForDone) {
-    // Whether the device hears of the closing before it writes is up to the network thread, so each way is met.
+TEST_P(KeptConnection, ARequestThatMeetsAConnectionClosedBeforeItIsNeitherLostNorTakenForDone) {
+    // Whether the device hears of the closing before it writes is up to the network thread: it may fail or go on a
+    // new connection, and either way what the rep is told must match what the portal took.
     for (int round = 0; round < 6; ++round) {
         settle();
         portal.clearRequests();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHostAddress>
+#include <QList>
 #include <QObject>
 
 #include <chrono>
@@ -8,6 +10,7 @@
 
 class Clock;
 class QNetworkAccessManager;
+class QUrl;
 class Timer;
 
 /// Connections to the portal that have carried a request whole, kept for the next one. Each network carries one request
@@ -18,7 +21,8 @@ public:
     /// trip, so that the device lets go of a connection before the server does.
     static constexpr std::chrono::milliseconds IDLE_LIMIT{3000};
 
-    explicit ConnectionPool(Clock& clock);
+    /// For connections to the host and port of `portal`.
+    ConnectionPool(Clock& clock, const QUrl& portal);
 
     /// The network that was let go last, with its connection, or a new one. A timer does not run while the device
     /// sleeps, so a network that has idled too long by the clock on the wall is closed here.
@@ -29,6 +33,12 @@ public:
     /// Closes every idle network, so that the next request starts on a connection of its own.
     void clear();
 
+    /// Qt leaves Nagle's algorithm on for its HTTP connections and has no way to turn it off. It writes a request's
+    /// head and body apart, so the body waits for the head to be acknowledged: a round trip, and 40 ms more where the
+    /// server puts off its acknowledgements. This turns it off on the open connections to the portal, and on Linux
+    /// sends at once what is waiting. Where there is no /proc it does nothing.
+    void sendWithoutDelay() const;
+
 private:
     struct Idle {
         QNetworkAccessManager* network;
@@ -37,7 +47,12 @@ private:
     };
 
     void _close(QNetworkAccessManager* network);
+    void _lookUpPortal();
 
     Clock& _clock;
+    QString _portalHost;
+    int _portalPort;
+    QList<QHostAddress> _portalAddresses;
+    bool _lookingUp = false;
     std::vector<Idle> _idle;
 };

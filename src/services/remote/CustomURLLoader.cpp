@@ -75,6 +75,8 @@ void CustomURLLoader::load(QNetworkAccessManager& network, const QUrl& url, cons
     connect(_reply, &QNetworkReply::finished, this, &CustomURLLoader::_onReply_finishedHandler);
     connect(_reply, &QNetworkReply::socketStartedConnecting, this, [this] { _onNewConnection = true; });
     connect(_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+        if (_onNewConnection && !std::exchange(_bodyGoingOut, true))
+            emit bodyGoingOutOnNewConnection();
         // Qt signs off with "0 of 0", which would throw a progress bar back to its start.
         if (total > 0)
             emit progress(sent, total);

@@ -35,6 +35,8 @@ public:
 
 signals:
     void progress(qint64 bytesSent, qint64 bytesTotal);
+    /// Once, as the body begins to go out, when a connection was opened for the request.
+    void bodyGoingOutOnNewConnection();
     /// Once, when a loaded request is over: `whole` when a reply came in full and was taken as a success,
     /// `onNewConnection` when a connection was opened for it.
     void ended(bool whole, bool onNewConnection);
@@ -48,5 +50,6 @@ private:
     QNetworkReply* _reply = nullptr;
     bool _endedWhole = false;
     bool _onNewConnection = false;
+    bool _bodyGoingOut = false;
     std::unique_ptr<Timer> _timer;
 };

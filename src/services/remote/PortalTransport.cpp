@@ -74,6 +74,7 @@ void PortalTransport::refuse(const QString& reason, ReplyHandler onReply) {
 void PortalTransport::_load(CustomURLLoader* loader, const QUrl& url, const QByteArray& contentType,
                             const QByteArray& body) {
     QNetworkAccessManager* network = _pool.take();
+    connect(loader, &CustomURLLoader::bodyGoingOutOnNewConnection, &_pool, &ConnectionPool::sendWithoutDelay);
     connect(loader, &CustomURLLoader::ended, &_pool,
             [this, network](bool whole, bool onNewConnection) { _pool.giveBack(network, whole, onNewConnection); });
     loader->load(*network, url, contentType, body);

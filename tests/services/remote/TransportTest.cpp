@@ -25,6 +25,28 @@ const QString ORDER = "set_i_store_work_order_pop_order";
 const QString PHOTO = ServiceConfigUtil::ACTION_UPLOAD_IMAGE;
 const QString APP_VERSION = ServiceConfigUtil::ACTION_GET_APP_VERSION;
 
+#ifdef Q_OS_LINUX
+bool sendsAtOnce(qintptr socket) {
+    int on = 0;
+    socklen_t size = sizeof on;
+    return getsockopt(int(socket), IPPROTO_TCP, TCP_NODELAY, &on, &size) == 0 && on != 0;
+}
+
+/// The open sockets of this process whose other end is at `port` on the loopback interface.
+QList<int> socketsTo(quint16 port) {
+    QList<int> found;
+    for (const QString& name : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System)) {
+        sockaddr_storage peer{};
+        socklen_t size = sizeof peer;
+        if (getpeername(name.toInt(), reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+            QHostAddress(reinterpret_cast<sockaddr*>(&peer)).isLoopback() &&
+            ntohs(reinterpret_cast<sockaddr_in*>(&peer)->sin_port) == port)
+            found << name.toInt();
+    }
+    return found;
+}
+#endif
+
 class Transport : public ServiceTest {
 protected:
     explicit Transport(bool overTls = false) : ServiceTest(overTls) {}
@@ -60,6 +82,13 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return portal.heldCount() == 1; }));
         ASSERT_NE(portal.last(ORDER).connection, kept);
     }
+
+#ifdef Q_OS_LINUX
+    bool portalSocketsSendAtOnce() const {
+        const QList<int> sockets = socketsTo(QUrl(portal.baseUrl()).port());
+        return !sockets.isEmpty() && std::ranges::all_of(sockets, sendsAtOnce);
+    }
+#endif
 
     QString logOf(const QString& date) const {
         QFile file(documentsPath("dravlin/logs/" + date + "_41_7_Brambleway_Pet_Supply_4503_7003_60103.txt"));
@@ -337,5 +366,30 @@ TEST_F(Transport, ALogThatCannotBeWrittenHoldsNothingUp) {
     makeFile("dravlin/logs");
     EXPECT_TRUE(resultOf([&] { order(); }).hasData);
 }
+
+#ifdef Q_OS_LINUX
+TEST_P(KeptConnection, TheFirstRequestOnANewConnectionGoesOutWithoutDelay) {
+    holdAnOrderOnANewConnection();
+    // The reply is held, so the connection has not been given back yet.
+    EXPECT_TRUE(waitUntil([&] { return portalSocketsSendAtOnce(); }))
+        << "The body of a new connection's first request waits for its head to be acknowledged";
+    EXPECT_TRUE(resultOf([&] { portal.release(); }).hasData);
+}
+
+TEST_F(Transport, TheDelayIsTurnedOffOnThePortalsConnectionsAlone) {
+    QTcpServer elsewhere;
+    ASSERT_TRUE(elsewhere.listen(QHostAddress::LocalHost));
+    QTcpSocket stranger;
+    stranger.connectToHost(QHostAddress::LocalHost, elsewhere.serverPort());
+    ASSERT_TRUE(waitUntil([&] { return stranger.state() == QAbstractSocket::ConnectedState; }));
+
+    holdAnOrderOnANewConnection();
+    EXPECT_TRUE(resultOf([&] { portal.release(); }).hasData);
+    settle();
+    EXPECT_TRUE(portalSocketsSendAtOnce());
+    EXPECT_FALSE(sendsAtOnce(stranger.socketDescriptor()));
+    EXPECT_FALSE(sendsAtOnce(elsewhere.socketDescriptor()));
+}
+#endif
 
 } // namespace

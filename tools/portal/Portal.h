@@ -83,7 +83,11 @@ public:
     /// Forgets the faults and canned replies that are lined up. Held replies stay held.
     void behave();
     /// Sets this cookie with every reply from now on, as a web server that keeps sessions does. Empty sets none.
-    void setCookie(const QByteArray& cookie) { _cookie = cookie; }
+    void setCookie(const QByteArray& cookie) { _setHeader("Set-Cookie", cookie); }
+    /// Says with every reply from now on how long it keeps a connection open without a request. Zero says nothing.
+    void setKeepAlive(int seconds) {
+        _setHeader("Keep-Alive", seconds > 0 ? "timeout=" + QByteArray::number(seconds) : "");
+    }
     /// How long Fault::Delay lasts.
     void setDelay(std::chrono::milliseconds delay) { _delay = delay; }
 
@@ -110,6 +114,7 @@ private:
     [[nodiscard]] Response _answer(Request& request);
     void _deliver(const Request& request, const Response& response, const Exchange& exchange);
     void _releaseIf(const std::function<bool(const HeldReply&)>& due);
+    void _setHeader(const QByteArray& name, const QByteArray& value);
 
     QHttpServer* _http;
     QTcpServer* _listener = nullptr;
@@ -127,7 +132,7 @@ private:
     Script<QByteArray> _cannedReplies;
     Script<bool> _hangUps;
     std::chrono::milliseconds _delay{3000};
-    QByteArray _cookie;
+    QMap<QByteArray, QByteArray> _headers;
     QList<HeldReply> _held;
 };
 

@@ -70,15 +70,18 @@ QNetworkAccessManager* ConnectionPool::take() {
         _idle.pop_back();
         delete last.timer;
         const qint64 idled = last.since.msecsTo(now);
-        if (idled >= 0 && idled < IDLE_LIMIT.count())
+        if (idled >= 0 && idled < last.limit.count())
             return last.network;
         _close(last.network);
     }
     return new QNetworkAccessManager(this);
 }
 
-void ConnectionPool::giveBack(QNetworkAccessManager* network, bool endedWhole, bool onNewConnection) {
-    if (!endedWhole) {
+void ConnectionPool::giveBack(QNetworkAccessManager* network, bool endedWhole, bool onNewConnection,
+                              std::optional<std::chrono::seconds> portalKeepsFor) {
+    const std::chrono::milliseconds limit =
+        portalKeepsFor ? std::min<std::chrono::milliseconds>(IDLE_LIMIT, *portalKeepsFor - MARGIN) : IDLE_LIMIT;
+    if (!endedWhole || limit <= std::chrono::milliseconds::zero()) {
         _close(network);
         return;
     }
@@ -91,8 +94,8 @@ void ConnectionPool::giveBack(QNetworkAccessManager* network, bool endedWhole, b
         std::erase_if(_idle, [network](const Idle& idle) { return idle.network == network; });
         _close(network);
     });
-    timer->startOnce(IDLE_LIMIT);
-    _idle.push_back({network, timer, _clock.now()});
+    timer->startOnce(limit);
+    _idle.push_back({network, timer, _clock.now(), limit});
 }
 
 void ConnectionPool::clear() {

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 class Clock;
@@ -20,6 +21,8 @@ public:
     /// Shorter than the shortest time that common servers keep a connection open without a request, less a slow round
     /// trip, so that the device lets go of a connection before the server does.
     static constexpr std::chrono::milliseconds IDLE_LIMIT{3000};
+    /// How long before a portal that says when it closes an idle connection the device lets go: a slow round trip.
+    static constexpr std::chrono::milliseconds MARGIN{2000};
 
     /// For connections to the host and port of `portal`.
     ConnectionPool(Clock& clock, const QUrl& portal);
@@ -27,9 +30,11 @@ public:
     /// The network that was let go last, with its connection, or a new one. A timer does not run while the device
     /// sleeps, so a network that has idled too long by the clock on the wall is closed here.
     [[nodiscard]] QNetworkAccessManager* take();
-    /// Keeps the network for IDLE_LIMIT if its request ended whole; closes it at once otherwise, since a connection
-    /// that broke, was cut off or was given up on is in no state to carry another request.
-    void giveBack(QNetworkAccessManager* network, bool endedWhole, bool onNewConnection);
+    /// Keeps the network for IDLE_LIMIT, or for MARGIN less than `portalKeepsFor` if that is shorter, if its request
+    /// ended whole; closes it at once otherwise, since a connection that broke, was cut off or was given up on is in no
+    /// state to carry another request.
+    void giveBack(QNetworkAccessManager* network, bool endedWhole, bool onNewConnection,
+                  std::optional<std::chrono::seconds> portalKeepsFor);
     /// Closes every idle network, so that the next request starts on a connection of its own.
     void clear();
 
@@ -44,6 +49,7 @@ private:
         QNetworkAccessManager* network;
         Timer* timer; ///< Owned by the network.
         QDateTime since;
+        std::chrono::milliseconds limit;
     };
 
     void _close(QNetworkAccessManager* network);

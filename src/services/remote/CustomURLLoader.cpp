@@ -49,6 +49,18 @@ std::optional<QString> failureOf(const QNetworkReply& reply) {
     return std::nullopt;
 }
 
+/// From "Keep-Alive: timeout=5, max=100", the time that the server keeps the connection open without a request.
+std::optional<std::chrono::seconds> keptFor(const QNetworkReply& reply) {
+    for (const QByteArray& parameter : reply.rawHeader("Keep-Alive").split(',')) {
+        const QList<QByteArray> pair = parameter.split('=');
+        bool isNumber = false;
+        const int seconds = pair.size() == 2 ? pair[1].trimmed().toInt(&isNumber) : 0;
+        if (isNumber && seconds >= 0 && pair[0].trimmed().compare("timeout", Qt::CaseInsensitive) == 0)
+            return std::chrono::seconds(seconds);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 CustomURLLoader::CustomURLLoader(ReplyHandler onReply, QObject* parent)
@@ -107,7 +119,7 @@ void CustomURLLoader::close() {
         reply->disconnect(this);
         reply->abort();
         reply->deleteLater();
-        emit ended(_endedWhole, _onNewConnection);
+        emit ended(_endedWhole, _onNewConnection, _portalKeepsFor);
     }
     deleteLater();
 }
@@ -122,6 +134,7 @@ void CustomURLLoader::_finish(const PortalReply& reply) {
 void CustomURLLoader::_onReply_finishedHandler() {
     const std::optional<QString> failure = failureOf(*_reply);
     _endedWhole = !failure;
+    _portalKeepsFor = keptFor(*_reply);
     _finish({failure ? QString() : QString::fromUtf8(_reply->readAll()), failure});
 }
 

@@ -76,7 +76,9 @@ void PortalTransport::_load(CustomURLLoader* loader, const QUrl& url, const QByt
     QNetworkAccessManager* network = _pool.take();
     connect(loader, &CustomURLLoader::bodyGoingOutOnNewConnection, &_pool, &ConnectionPool::sendWithoutDelay);
     connect(loader, &CustomURLLoader::ended, &_pool,
-            [this, network](bool whole, bool onNewConnection) { _pool.giveBack(network, whole, onNewConnection); });
+            [this, network](bool whole, bool onNewConnection, std::optional<std::chrono::seconds> portalKeepsFor) {
+                _pool.giveBack(network, whole, onNewConnection, portalKeepsFor);
+            });
     loader->load(*network, url, contentType, body);
 }
 

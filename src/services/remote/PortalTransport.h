@@ -19,7 +19,8 @@ class PortalTransport : private QObject {
 public:
     static constexpr std::chrono::milliseconds TIMEOUT{240000};
 
-    PortalTransport(Clock& clock, QString endpoint) : _clock(clock), _endpoint(std::move(endpoint)), _pool(clock, QUrl(_endpoint)) {}
+    PortalTransport(Clock& clock, QString endpoint)
+        : _clock(clock), _endpoint(std::move(endpoint)), _pool(clock, QUrl(_endpoint)) {}
     ~PortalTransport() override;
 
     void post(const RequestObject& fields, ReplyHandler onReply);

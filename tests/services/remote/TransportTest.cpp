@@ -165,6 +165,26 @@ TEST_F(Transport, RequestsInTurnShareAConnectionUntilItHasIdled) {
     }
 }
 
+TEST_F(Transport, AConnectionIsLetGoAMarginBeforeThePortalSaysItWouldCloseIt) {
+    const std::pair<int, std::chrono::milliseconds> cases[]{
+        {0, ConnectionPool::IDLE_LIMIT}, {10, ConnectionPool::IDLE_LIMIT}, {4, 2000ms}, {2, 0ms}};
+    for (const auto& [seconds, kept] : cases) {
+        SCOPED_TRACE(seconds);
+        portal.setKeepAlive(seconds);
+        device.clock.advance(ConnectionPool::IDLE_LIMIT);
+        settle();
+        const int first = connections().last();
+        if (kept > 0ms) {
+            device.clock.advance(kept - 1ms);
+            settle();
+            EXPECT_EQ(connections().last(), first);
+        }
+        device.clock.advance(kept);
+        settle();
+        EXPECT_NE(connections().last(), first);
+    }
+}
+
 TEST_F(Transport, NoCookieGoesBackAndTheNextRepGetsAConnectionOfTheirOwn) {
     portal.setCookie("session=5101; Path=/; HttpOnly");
     settle();

@@ -6,10 +6,15 @@
 #include "support/Testing.h"
 #include "vos/Forward.h"
 
+#include <QSslConfiguration>
+
+#include <optional>
+
 /// The whole app with its real wiring, database and files, on a fake device, against a stand-in portal of its own.
 class AppTest : public testing::Test {
 protected:
     AppTest();
+    ~AppTest() override;
 
 public:
     /// Starts the app without a window. Starting it again is a restart on the same device.
@@ -17,6 +22,9 @@ public:
     /// Makes the app without starting it, for a test that has to listen or to map something first.
     void createApp();
     void stopApp() { app.reset(); }
+    /// Has the portal speak https, with a certificate that nothing but this process trusts, from the next start of the
+    /// app on. False when no certificate could be made.
+    [[nodiscard]] bool speakTls();
 
     template <class T>
     T& get() {
@@ -45,4 +53,7 @@ public:
     portal::Portal portal;
     AppSettings settings;
     std::unique_ptr<Dravlin> app;
+
+private:
+    std::optional<QSslConfiguration> _systemTls;
 };

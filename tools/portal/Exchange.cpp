@@ -42,6 +42,8 @@ void Exchange::_writeHead(const Response& response, qsizetype length) const {
                               {"Cache-Control", "no-store"}});
     if (!response.location.isEmpty())
         _responder->writeHeader("Location", response.location);
+    for (const auto& [name, value] : response.headers.asKeyValueRange())
+        _responder->writeHeader(name, value);
 }
 
 } // namespace portal

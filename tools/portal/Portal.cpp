@@ -221,6 +221,13 @@ void Portal::hangUpAfter(const QString& action, When when) {
     _hangUps.add(action, true, when);
 }
 
+void Portal::_setHeader(const QByteArray& name, const QByteArray& value) {
+    if (value.isEmpty())
+        _headers.remove(name);
+    else
+        _headers.insert(name, value);
+}
+
 void Portal::behave() {
     _faults.clear();
     _cannedReplies.clear();
@@ -269,6 +276,7 @@ void Portal::_receive(Request request, const Exchange& exchange) {
     }
     if (request.fault == Fault::Garbage)
         response.body = garbage();
+    response.headers.insert(_headers);
     request.reply = response.body;
 
     _requests << request;

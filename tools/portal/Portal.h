@@ -87,6 +87,12 @@ public:
     void hangUpAfter(const QString& action, When when = When::once());
     /// Forgets the faults and canned replies that are lined up. Held replies stay held.
     void behave();
+    /// Sets this cookie with every reply from now on, as a web server that keeps sessions does. Empty sets none.
+    void setCookie(const QByteArray& cookie) { _setHeader("Set-Cookie", cookie); }
+    /// Says with every reply from now on how long it keeps a connection open without a request. Zero says nothing.
+    void setKeepAlive(int seconds) {
+        _setHeader("Keep-Alive", seconds > 0 ? "timeout=" + QByteArray::number(seconds) : "");
+    }
     /// How long Fault::Delay lasts.
     void setDelay(std::chrono::milliseconds delay) { _delay = delay; }
 
@@ -113,6 +119,7 @@ private:
     [[nodiscard]] Response _answer(Request& request);
     void _deliver(const Request& request, const Response& response, const Exchange& exchange);
     void _releaseIf(const std::function<bool(const HeldReply&)>& due);
+    void _setHeader(const QByteArray& name, const QByteArray& value);
 
     QHttpServer* _http;
     QTcpServer* _listener = nullptr;
@@ -130,6 +137,7 @@ private:
     Script<QByteArray> _cannedReplies;
     Script<bool> _hangUps;
     std::chrono::milliseconds _delay{3000};
+    QMap<QByteArray, QByteArray> _headers;
     QList<HeldReply> _held;
 };
 

@@ -38,6 +38,7 @@ struct Request {
     QString fileField;
     QString fileName; ///< Of the uploaded file, or of the document asked for.
     QByteArray fileBytes;
+    QByteArray cookie; ///< The Cookie header that it came with, if any.
 
     Outcome outcome = Outcome::Accepted;
     QString refusal; ///< Never quotes a value, so it is safe to print.

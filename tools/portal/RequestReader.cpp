@@ -41,7 +41,7 @@ void readUpload(const QByteArray& contentType, const QByteArray& body, Request& 
 } // namespace
 
 Request readRequest(const QHttpServerRequest& http) {
-    Request request{.path = http.url().path().mid(1)};
+    Request request{.path = http.url().path().mid(1), .cookie = http.value("Cookie")};
     if (const auto query = decodeForm(http.url().query(QUrl::FullyEncoded).toLatin1()))
         request.query = *query;
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 
 namespace portal {
@@ -10,7 +11,8 @@ struct Response {
     int status = 200;
     QByteArray contentType = "text/html; charset=UTF-8";
     QByteArray location;
-    QString refusal; ///< Why the request was turned down; empty when it was not.
+    QMap<QByteArray, QByteArray> headers; ///< More headers, by name.
+    QString refusal;                      ///< Why the request was turned down; empty when it was not.
 
     static Response text(const QString& text) { return {.body = text.toUtf8()}; }
 

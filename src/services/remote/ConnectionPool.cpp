@@ -3,9 +3,12 @@
 #include "platform/Clock.h"
 
 #include <QDir>
+#include <QHostInfo>
 #include <QNetworkAccessManager>
+#include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 #ifdef Q_OS_LINUX
 #include <netinet/in.h>
@@ -13,14 +16,25 @@
 #include <sys/socket.h>
 #endif
 
-namespace {
+ConnectionPool::ConnectionPool(Clock& clock, const QUrl& portal)
+    : _clock(clock), _portalHost(portal.host()), _portalPort(portal.port(portal.scheme() == "https" ? 443 : 80)) {
+    _lookUpPortal();
+}
 
-/// Qt leaves Nagle's algorithm on for its HTTP connections and has no way to turn it off. It writes a request's head
-/// and body apart, so on a kept connection the body waits for the head to be acknowledged: a round trip, and 40 ms
-/// more where the server puts off its acknowledgements, as servers do on a connection that goes back and forth.
-/// This turns it off on every open TCP connection of the app, which suits them all. The first request on a connection
-/// still waits, as it did when every request had a connection of its own.
-void sendWithoutDelay() {
+void ConnectionPool::_lookUpPortal() {
+    if (QHostAddress address; address.setAddress(_portalHost)) {
+        _portalAddresses = {address};
+        return;
+    }
+    // Qt's own connection looks the name up as well, and the answer comes before the connection is made.
+    _lookingUp = true;
+    QHostInfo::lookupHost(_portalHost, this, [this](const QHostInfo& info) {
+        _lookingUp = false;
+        _portalAddresses = info.addresses();
+    });
+}
+
+void ConnectionPool::sendWithoutDelay() const {
 #ifdef Q_OS_LINUX
     for (const QString& name : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System)) {
         bool isNumber = false;
@@ -29,10 +43,17 @@ void sendWithoutDelay() {
         socklen_t size = sizeof type;
         if (!isNumber || getsockopt(socket, SOL_SOCKET, SO_TYPE, &type, &size) != 0 || type != SOCK_STREAM)
             continue;
-        sockaddr_storage address{};
-        size = sizeof address;
-        if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
-            (address.ss_family != AF_INET && address.ss_family != AF_INET6))
+        sockaddr_storage peer{};
+        size = sizeof peer;
+        if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
+            (peer.ss_family != AF_INET && peer.ss_family != AF_INET6))
+            continue;
+        // The port is in the same place in both kinds of address.
+        const QHostAddress address(reinterpret_cast<const sockaddr*>(&peer));
+        if (ntohs(reinterpret_cast<const sockaddr_in*>(&peer)->sin_port) != _portalPort ||
+            std::ranges::none_of(_portalAddresses, [&](const QHostAddress& portal) {
+                return portal.isEqual(address, QHostAddress::ConvertV4MappedToIPv4);
+            }))
             continue;
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -40,30 +61,31 @@ void sendWithoutDelay() {
 #endif
 }
 
-} // namespace
-
-ConnectionPool::ConnectionPool(Clock& clock) : _clock(clock) {}
-
 QNetworkAccessManager* ConnectionPool::take() {
+    if (_portalAddresses.isEmpty() && !_lookingUp)
+        _lookUpPortal();
     const QDateTime now = _clock.now();
     while (!_idle.empty()) {
         const Idle last = _idle.back();
         _idle.pop_back();
         delete last.timer;
         const qint64 idled = last.since.msecsTo(now);
-        if (idled >= 0 && idled < IDLE_LIMIT.count())
+        if (idled >= 0 && idled < last.limit.count())
             return last.network;
         _close(last.network);
     }
     return new QNetworkAccessManager(this);
 }
 
-void ConnectionPool::giveBack(QNetworkAccessManager* network, bool endedWhole, bool onNewConnection) {
-    if (!endedWhole) {
+void ConnectionPool::giveBack(QNetworkAccessManager* network, bool endedWhole, bool onNewConnection,
+                              std::optional<std::chrono::seconds> portalKeepsFor) {
+    const std::chrono::milliseconds limit =
+        portalKeepsFor ? std::min<std::chrono::milliseconds>(IDLE_LIMIT, *portalKeepsFor - MARGIN) : IDLE_LIMIT;
+    if (!endedWhole || limit <= std::chrono::milliseconds::zero()) {
         _close(network);
         return;
     }
-    // A kept connection has had its delay turned off already.
+    // In case the connection was made before the portal's address was known; a kept one has had it turned off.
     if (onNewConnection)
         sendWithoutDelay();
     Timer* timer = _clock.createTimer().release();
@@ -72,8 +94,15 @@ void ConnectionPool::giveBack(QNetworkAccessManager* network, bool endedWhole, b
         std::erase_if(_idle, [network](const Idle& idle) { return idle.network == network; });
         _close(network);
     });
-    timer->startOnce(IDLE_LIMIT);
-    _idle.push_back({network, timer, _clock.now()});
+    timer->startOnce(limit);
+    _idle.push_back({network, timer, _clock.now(), limit});
+}
+
+void ConnectionPool::clear() {
+    for (const Idle& idle : std::exchange(_idle, {})) {
+        delete idle.timer;
+        _close(idle.network);
+    }
 }
 
 void ConnectionPool::_close(QNetworkAccessManager* network) {

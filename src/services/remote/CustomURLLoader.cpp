@@ -49,6 +49,18 @@ std::optional<QString> failureOf(const QNetworkReply& reply) {
     return std::nullopt;
 }
 
+/// From "Keep-Alive: timeout=5, max=100", the time that the server keeps the connection open without a request.
+std::optional<std::chrono::seconds> keptFor(const QNetworkReply& reply) {
+    for (const QByteArray& parameter : reply.rawHeader("Keep-Alive").split(',')) {
+        const QList<QByteArray> pair = parameter.split('=');
+        bool isNumber = false;
+        const int seconds = pair.size() == 2 ? pair[1].trimmed().toInt(&isNumber) : 0;
+        if (isNumber && seconds >= 0 && pair[0].trimmed().compare("timeout", Qt::CaseInsensitive) == 0)
+            return std::chrono::seconds(seconds);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 CustomURLLoader::CustomURLLoader(ReplyHandler onReply, QObject* parent)
@@ -64,6 +76,9 @@ void CustomURLLoader::load(QNetworkAccessManager& network, const QUrl& url, cons
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // A network lives on for the next request, and with it its cookies: none is to pass from one request to another.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 
     auto* source = new OneShotBody(body);
     _reply = network.post(request, source);
@@ -72,6 +87,8 @@ void CustomURLLoader::load(QNetworkAccessManager& network, const QUrl& url, cons
     connect(_reply, &QNetworkReply::finished, this, &CustomURLLoader::_onReply_finishedHandler);
     connect(_reply, &QNetworkReply::socketStartedConnecting, this, [this] { _onNewConnection = true; });
     connect(_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+        if (_onNewConnection && !std::exchange(_bodyGoingOut, true))
+            emit bodyGoingOutOnNewConnection();
         // Qt signs off with "0 of 0", which would throw a progress bar back to its start.
         if (total > 0)
             emit progress(sent, total);
@@ -102,7 +119,7 @@ void CustomURLLoader::close() {
         reply->disconnect(this);
         reply->abort();
         reply->deleteLater();
-        emit ended(_endedWhole, _onNewConnection);
+        emit ended(_endedWhole, _onNewConnection, _portalKeepsFor);
     }
     deleteLater();
 }
@@ -117,6 +134,7 @@ void CustomURLLoader::_finish(const PortalReply& reply) {
 void CustomURLLoader::_onReply_finishedHandler() {
     const std::optional<QString> failure = failureOf(*_reply);
     _endedWhole = !failure;
+    _portalKeepsFor = keptFor(*_reply);
     _finish({failure ? QString() : QString::fromUtf8(_reply->readAll()), failure});
 }
 

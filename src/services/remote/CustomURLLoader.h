@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class Clock;
 class QNetworkAccessManager;
@@ -35,9 +36,11 @@ public:
 
 signals:
     void progress(qint64 bytesSent, qint64 bytesTotal);
+    /// Once, as the body begins to go out, when a connection was opened for the request.
+    void bodyGoingOutOnNewConnection();
     /// Once, when a loaded request is over: `whole` when a reply came in full and was taken as a success,
-    /// `onNewConnection` when a connection was opened for it.
-    void ended(bool whole, bool onNewConnection);
+    /// `onNewConnection` when a connection was opened for it, and how long the portal said it keeps the connection.
+    void ended(bool whole, bool onNewConnection, std::optional<std::chrono::seconds> portalKeepsFor);
 
 private:
     void _finish(const PortalReply& reply);
@@ -48,5 +51,7 @@ private:
     QNetworkReply* _reply = nullptr;
     bool _endedWhole = false;
     bool _onNewConnection = false;
+    bool _bodyGoingOut = false;
+    std::optional<std::chrono::seconds> _portalKeepsFor;
     std::unique_ptr<Timer> _timer;
 };

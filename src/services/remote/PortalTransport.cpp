@@ -74,12 +74,17 @@ void PortalTransport::refuse(const QString& reason, ReplyHandler onReply) {
 void PortalTransport::_load(CustomURLLoader* loader, const QUrl& url, const QByteArray& contentType,
                             const QByteArray& body) {
     QNetworkAccessManager* network = _pool.take();
+    connect(loader, &CustomURLLoader::bodyGoingOutOnNewConnection, &_pool, &ConnectionPool::sendWithoutDelay);
     connect(loader, &CustomURLLoader::ended, &_pool,
-            [this, network](bool whole, bool onNewConnection) { _pool.giveBack(network, whole, onNewConnection); });
+            [this, network](bool whole, bool onNewConnection, std::optional<std::chrono::seconds> portalKeepsFor) {
+                _pool.giveBack(network, whole, onNewConnection, portalKeepsFor);
+            });
     loader->load(*network, url, contentType, body);
 }
 
 void PortalTransport::closeAll() {
     for (CustomURLLoader* loader : findChildren<CustomURLLoader*>(Qt::FindDirectChildrenOnly))
         loader->close();
+    // Whoever signs in next starts afresh.
+    _pool.clear();
 }

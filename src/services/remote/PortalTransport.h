@@ -4,12 +4,12 @@
 #include "services/remote/PortalReply.h"
 
 #include <QObject>
+#include <QUrl>
 
 #include <chrono>
 
 class Clock;
 class CustomURLLoader;
-class QUrl;
 class RequestObject;
 
 /// Carries requests to the portal's controller, any number at once, and knows nothing of what they mean.
@@ -19,7 +19,8 @@ class PortalTransport : private QObject {
 public:
     static constexpr std::chrono::milliseconds TIMEOUT{240000};
 
-    PortalTransport(Clock& clock, QString endpoint) : _clock(clock), _endpoint(std::move(endpoint)), _pool(clock) {}
+    PortalTransport(Clock& clock, QString endpoint)
+        : _clock(clock), _endpoint(std::move(endpoint)), _pool(clock, QUrl(_endpoint)) {}
     ~PortalTransport() override;
 
     void post(const RequestObject& fields, ReplyHandler onReply);
@@ -30,7 +31,7 @@ public:
     /// Ends a request that cannot be sent.
     void refuse(const QString& reason, ReplyHandler onReply);
 
-    /// Cuts off whatever is in flight. Those handlers are never called.
+    /// Cuts off whatever is in flight, and closes the connections that are kept. Those handlers are never called.
     void closeAll();
 
 private:

@@ -20,7 +20,10 @@ void ServiceTest::_record(EventType<Result> type) {
     });
 }
 
-ServiceTest::ServiceTest() {
+ServiceTest::ServiceTest(bool overTls) {
+    if (overTls) {
+        EXPECT_TRUE(speakTls());
+    }
     user.email = "demo@dravlin.example";
     user.repControlId = 5101;
     user.providerId = 210;

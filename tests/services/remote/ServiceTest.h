@@ -25,7 +25,8 @@ struct Outcome {
 /// The app's service, with the demo rep and a visit and a planogram that the stand-in portal knows.
 class ServiceTest : public AppTest {
 protected:
-    ServiceTest();
+    /// Over https when `overTls`.
+    explicit ServiceTest(bool overTls = false);
 
     DravlinService& service() { return get<DravlinService>(); }
 

@@ -1,7 +1,18 @@
+#include "events/SetDataEvent.h"
 #include "events/TrackingEvent.h"
 #include "services/remote/ConnectionPool.h"
 #include "services/remote/ServiceTest.h"
 #include "utils/ServiceConfigUtil.h"
+
+#include <QDir>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
 
 namespace {
 
@@ -14,8 +25,32 @@ const QString ORDER = "set_i_store_work_order_pop_order";
 const QString PHOTO = ServiceConfigUtil::ACTION_UPLOAD_IMAGE;
 const QString APP_VERSION = ServiceConfigUtil::ACTION_GET_APP_VERSION;
 
+#ifdef Q_OS_LINUX
+bool sendsAtOnce(qintptr socket) {
+    int on = 0;
+    socklen_t size = sizeof on;
+    return getsockopt(int(socket), IPPROTO_TCP, TCP_NODELAY, &on, &size) == 0 && on != 0;
+}
+
+/// The open sockets of this process whose other end is at `port` on the loopback interface.
+QList<int> socketsTo(quint16 port) {
+    QList<int> found;
+    for (const QString& name : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System)) {
+        sockaddr_storage peer{};
+        socklen_t size = sizeof peer;
+        if (getpeername(name.toInt(), reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+            QHostAddress(reinterpret_cast<sockaddr*>(&peer)).isLoopback() &&
+            ntohs(reinterpret_cast<sockaddr_in*>(&peer)->sin_port) == port)
+            found << name.toInt();
+    }
+    return found;
+}
+#endif
+
 class Transport : public ServiceTest {
 protected:
+    explicit Transport(bool overTls = false) : ServiceTest(overTls) {}
+
     void order() { service().submitOrderForm(makeForm("Orders", {2}), user); }
     void photo() { service().uploadImage(makeFile("0_1_1.jpg"), schedule, user, planogram); }
     void report() { service().setError(makeFile("error.zip"), user, {}); }
@@ -37,11 +72,38 @@ protected:
         EXPECT_TRUE(resultOf([&] { service().getCurrentAppVersion(user); }).hasData);
     }
 
+    /// Holds an order at the portal that came on a connection of its own.
+    void holdAnOrderOnANewConnection() {
+        settle();
+        const int kept = connections().last();
+        device.clock.advance(ConnectionPool::IDLE_LIMIT);
+        portal.hold(ORDER);
+        order();
+        ASSERT_TRUE(waitUntil([&] { return portal.heldCount() == 1; }));
+        ASSERT_NE(portal.last(ORDER).connection, kept);
+    }
+
+#ifdef Q_OS_LINUX
+    bool portalSocketsSendAtOnce() const {
+        const QList<int> sockets = socketsTo(QUrl(portal.baseUrl()).port());
+        return !sockets.isEmpty() && std::ranges::all_of(sockets, sendsAtOnce);
+    }
+#endif
+
     QString logOf(const QString& date) const {
         QFile file(documentsPath("dravlin/logs/" + date + "_41_7_Brambleway_Pet_Supply_4503_7003_60103.txt"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : "";
     }
 };
+
+/// The same over http and over https, where Qt learns of a closed connection in its own way.
+class KeptConnection : public Transport, public testing::WithParamInterface<bool> {
+protected:
+    KeptConnection() : Transport(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Scheme, KeptConnection, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "https" : "http"; });
 
 TEST_F(Transport, EachFaultEndsInOneFailureAfterOneRequest) {
     const std::pair<Fault, QString> faults[]{
@@ -93,14 +155,55 @@ TEST_F(Transport, RequestsInTurnShareAConnectionUntilItHasIdled) {
     settle();
     EXPECT_NE(connections().last(), first) << "The device kept a connection that the portal may close at any time";
 
-    // Timers stand still while the device sleeps, and the clock on the wall does not.
-    const int second = connections().last();
-    device.clock.setNow(device.clock.now().addSecs(3600));
-    settle();
-    EXPECT_NE(connections().last(), second) << "An hour's sleep did not count as idling";
+    // Timers stand still while the device sleeps, and the clock on the wall does not; nor does it only go forward.
+    for (const int jump : {3600, -3600}) {
+        SCOPED_TRACE(jump);
+        const int kept = connections().last();
+        device.clock.setNow(device.clock.now().addSecs(jump));
+        settle();
+        EXPECT_NE(connections().last(), kept) << "An hour on the clock did not count as idling";
+    }
 }
 
-TEST_F(Transport, ARequestOnAKeptConnectionIsNeverSentTwice) {
+TEST_F(Transport, AConnectionIsLetGoAMarginBeforeThePortalSaysItWouldCloseIt) {
+    const std::pair<int, std::chrono::milliseconds> cases[]{
+        {0, ConnectionPool::IDLE_LIMIT}, {10, ConnectionPool::IDLE_LIMIT}, {4, 2000ms}, {2, 0ms}};
+    for (const auto& [seconds, kept] : cases) {
+        SCOPED_TRACE(seconds);
+        portal.setKeepAlive(seconds);
+        device.clock.advance(ConnectionPool::IDLE_LIMIT);
+        settle();
+        const int first = connections().last();
+        if (kept > 0ms) {
+            device.clock.advance(kept - 1ms);
+            settle();
+            EXPECT_EQ(connections().last(), first);
+        }
+        device.clock.advance(kept);
+        settle();
+        EXPECT_NE(connections().last(), first);
+    }
+}
+
+TEST_F(Transport, NoCookieGoesBackAndTheNextRepGetsAConnectionOfTheirOwn) {
+    portal.setCookie("session=5101; Path=/; HttpOnly");
+    settle();
+    order();
+    ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 2; }));
+    photo();
+    ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 3; }));
+    const int first = connections().value(0);
+    ASSERT_EQ(connections(), QList<int>(3, first)) << "Nothing here was on a kept connection";
+    for (const portal::Request& request : portal.requests())
+        EXPECT_EQ(request.cookie, "") << request.summary().toStdString();
+
+    // As at sign-out and when the data is cleared.
+    bus().dispatch(SetDataEvent::FORGET_VISITS);
+    settle();
+    EXPECT_NE(connections().last(), first) << "The next rep rides the last one's connection";
+}
+
+TEST_P(KeptConnection, ARequestOnAKeptConnectionIsNeverSentTwice) {
     // Without a fault, the portal hangs up as the request begins to come in.
     const std::optional<Fault> cases[]{Fault::DropBefore, Fault::DropAfter, Fault::CutOff, std::nullopt};
     const std::pair<QString, std::function<void()>> calls[]{{ORDER, [&] { order(); }}, {PHOTO, [&] { bigPhoto(); }}};
@@ -127,8 +230,9 @@ TEST_F(Transport, ARequestOnAKeptConnectionIsNeverSentTwice) {
     }
 }
 
-TEST_F(Transport, ARequestThatMeetsAConnectionClosedBeforeItIsNeitherLostNorTakenForDone) {
-    // Whether the device hears of the closing before it writes is up to the network thread, so each way is met.
+TEST_P(KeptConnection, ARequestThatMeetsAConnectionClosedBeforeItIsNeitherLostNorTakenForDone) {
+    // Whether the device hears of the closing before it writes is up to the network thread: it may fail or go on a
+    // new connection, and either way what the rep is told must match what the portal took.
     for (int round = 0; round < 6; ++round) {
         settle();
         portal.clearRequests();
@@ -282,5 +386,30 @@ TEST_F(Transport, ALogThatCannotBeWrittenHoldsNothingUp) {
     makeFile("dravlin/logs");
     EXPECT_TRUE(resultOf([&] { order(); }).hasData);
 }
+
+#ifdef Q_OS_LINUX
+TEST_P(KeptConnection, TheFirstRequestOnANewConnectionGoesOutWithoutDelay) {
+    holdAnOrderOnANewConnection();
+    // The reply is held, so the connection has not been given back yet.
+    EXPECT_TRUE(waitUntil([&] { return portalSocketsSendAtOnce(); }))
+        << "The body of a new connection's first request waits for its head to be acknowledged";
+    EXPECT_TRUE(resultOf([&] { portal.release(); }).hasData);
+}
+
+TEST_F(Transport, TheDelayIsTurnedOffOnThePortalsConnectionsAlone) {
+    QTcpServer elsewhere;
+    ASSERT_TRUE(elsewhere.listen(QHostAddress::LocalHost));
+    QTcpSocket stranger;
+    stranger.connectToHost(QHostAddress::LocalHost, elsewhere.serverPort());
+    ASSERT_TRUE(waitUntil([&] { return stranger.state() == QAbstractSocket::ConnectedState; }));
+
+    holdAnOrderOnANewConnection();
+    EXPECT_TRUE(resultOf([&] { portal.release(); }).hasData);
+    settle();
+    EXPECT_TRUE(portalSocketsSendAtOnce());
+    EXPECT_FALSE(sendsAtOnce(stranger.socketDescriptor()));
+    EXPECT_FALSE(sendsAtOnce(elsewhere.socketDescriptor()));
+}
+#endif
 
 } // namespace

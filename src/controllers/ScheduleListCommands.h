@@ -21,7 +21,8 @@ struct ListRequestCommand {
 SchedulesModel::Schedules mergeListResult(const ServiceResponseEvent::Schedules& result, EventBus& bus,
                                           ScheduleStore& store, SelectedScheduleModel& scheduleModel);
 
-template <auto complete>
+/// The portal's list also settles a move whose reply was lost; the device's own list knows nothing of that.
+template <auto complete, bool fromPortal>
 struct ListResultCommand {
     EventBus& bus;
     ScheduleStore& store;
@@ -30,10 +31,12 @@ struct ListResultCommand {
 
     void execute(const ServiceResponseEvent::Schedules& result) const {
         (schedulesModel.*complete)(mergeListResult(result, bus, store, scheduleModel), result.errorText());
+        if constexpr (fromPortal)
+            scheduleModel.portalListLoaded(result.data.has_value());
     }
 };
 
 using GetScheduleListCommand = ListRequestCommand<&DravlinService::getSchedules>;
-using GetScheduleListCompleteCommand = ListResultCommand<&SchedulesModel::listComplete>;
+using GetScheduleListCompleteCommand = ListResultCommand<&SchedulesModel::listComplete, true>;
 using GetLocalScheduleListCommand = ListRequestCommand<&DravlinService::getLocalSchedules>;
-using GetLocalScheduleListCompleteCommand = ListResultCommand<&SchedulesModel::listLocalComplete>;
+using GetLocalScheduleListCompleteCommand = ListResultCommand<&SchedulesModel::listLocalComplete, false>;

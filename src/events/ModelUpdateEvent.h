@@ -2,6 +2,7 @@
 
 #include "framework/EventType.h"
 #include "vos/Forward.h"
+#include "vos/SendLog.h"
 
 #include <QStringList>
 
@@ -37,6 +38,9 @@ struct ModelUpdateEvent {
     static constexpr EventType<QStringList> TIMER_TICK{"timerTick"};
     static constexpr EventType<QStringList> TIMER_UPDATE{"timerUpdate"};
 
+    /// A send of that step has begun, or its verdict has landed, in the log of a visit or of the rep.
+    static constexpr EventType<SendStep> SEND_CHANGE{"sendChange"};
+
     static constexpr EventType<UserPtr> SELECTED_USER_CHANGE{"selectedUserChange"};
     static constexpr EventType<bool> SELECTED_USER_LOADING_CHANGE{"selectedUserLoadingChange"};
     static constexpr EventType<QString> LOGIN_COMPLETE{"loginComplete"};
@@ -64,13 +68,11 @@ struct ModelUpdateEvent {
     static constexpr EventType<QString> SELECTED_SCHEDULE_LOADING_FAILED{"selectedScheduleLoadingFailed"};
     /// Ends every load of a visit's details, whether or not that visit is still selected.
     static constexpr EventType<DetailsLoadEnd> SCHEDULE_DETAILS_LOAD_END{"scheduleDetailsLoadEnd"};
-    // The portal's verdict on a confirmed or moved date: taken, refused with its text, or not known, since no reply
-    // came. The list that is fetched after every send then shows whether the portal acted.
+    // The portal's verdict on a confirmed or moved date: taken, or refused with its text. When no reply came, the
+    // list that is fetched after every send shows whether the portal acted, and the visit's `sends` say so.
     static constexpr EventType<SchedulePtr> SELECTED_SCHEDULE_SET_RESCHEDULE_COMPLETE{
         "selectedScheduleSetRescheduleComplete"};
     static constexpr EventType<QString> SELECTED_SCHEDULE_SET_RESCHEDULE_FAILED{"selectedScheduleSetRescheduleFailed"};
-    static constexpr EventType<QString> SELECTED_SCHEDULE_SET_RESCHEDULE_UNANSWERED{
-        "selectedScheduleSetRescheduleUnanswered"};
     // The dates, reasons and terms on offer; a failure is the portal's refusal with its text, or no reply.
     static constexpr EventType<RescheduleDataPtr> SELECTED_SCHEDULE_RESCHEDULE_COMPLETE{
         "selectedScheduleRescheduleComplete"};

@@ -6,12 +6,17 @@
 #include "vos/ScheduleDetailsVO.h"
 #include "vos/ScheduleVO.h"
 
-DocumentFetcher::DocumentFetcher(EventBus& bus, SelectedDocumentModel& documents) : _documents(documents) {
+DocumentFetcher::DocumentFetcher(EventBus& bus, SelectedDocumentModel& documents) : _bus(bus), _documents(documents) {
     bus.listen(ModelUpdateEvent::SELECTED_DOCUMENT_CHANGE, this, &DocumentFetcher::_onDocument_changeHandler);
     bus.listen(ModelUpdateEvent::SELECTED_DOCUMENT_DOWNLOAD_COMPLETE, this,
                [this](const DocPtr& doc) { _onDocument_endHandler(doc, true); });
     bus.listen(ModelUpdateEvent::SELECTED_DOCUMENT_DOWNLOAD_ERROR, this,
                [this](const DocPtr& doc) { _onDocument_endHandler(doc, false); });
+    bus.listen(ModelUpdateEvent::SELECTED_DOCUMENT_DOWNLOAD_PROGRESS_CHANGE, this,
+               [this](const DocumentDownloadProgress& step) {
+                   if (step.doc == _requested && step.total > 0)
+                       _requestedProgress = double(step.loaded) / double(step.total);
+               });
 }
 
 void DocumentFetcher::fetchAll(const SchedulePtr& schedule, QObject* owner, OnFailure onFailure, Handler done) {
@@ -26,9 +31,24 @@ void DocumentFetcher::fetch(const DocPtr& doc, QObject* owner, Handler done) {
     _advance();
 }
 
+void DocumentFetcher::request(const DocPtr& doc) {
+    _requested = doc;
+    _requestedProgress = 0;
+    _sends.sent(SendStep::Document);
+    _bus.dispatch(ModelUpdateEvent::SEND_CHANGE, SendStep::Document);
+    fetch(doc, this, [this, doc](bool stored) {
+        if (doc != _requested)
+            return;
+        _sends.settle(SendStep::Document, stored ? SendVerdict::Taken : SendVerdict::Refused);
+        _bus.dispatch(ModelUpdateEvent::SEND_CHANGE, SendStep::Document);
+    });
+}
+
 void DocumentFetcher::clearData() {
     _orders.clear();
     _current = nullptr;
+    _requested = nullptr;
+    _sends.clear();
 }
 
 void DocumentFetcher::_advance() {

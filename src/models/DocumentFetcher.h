@@ -2,6 +2,7 @@
 
 #include "framework/EventBus.h"
 #include "vos/Forward.h"
+#include "vos/SendLog.h"
 
 class SelectedDocumentModel;
 
@@ -22,6 +23,15 @@ public:
     void fetchAll(const SchedulePtr& schedule, QObject* owner, OnFailure onFailure, Handler done = {});
     /// Orders one that the rep is waiting for. It goes next, however often it has failed before.
     void fetch(const DocPtr& doc, QObject* owner, Handler done);
+    /// Fetches the one that the rep has asked to open, as `fetch` does. Whether it came waits in `sends()` for the
+    /// screen that opens it, which may have been built again meanwhile.
+    void request(const DocPtr& doc);
+    /// The last that the rep asked for.
+    DocPtr requested() const { return _requested; }
+    /// How much of it has come, from 0 to 1.
+    double requestedProgress() const { return _requestedProgress; }
+    const SendLog& sends() const { return _sends; }
+    SendLog& sends() { return _sends; }
 
     /// The document under way, if any.
     DocPtr current() const { return _current; }
@@ -47,7 +57,11 @@ private:
     void _onDocument_changeHandler(const DocPtr& doc);
     void _onDocument_endHandler(const DocPtr& doc, bool stored);
 
+    EventBus& _bus;
     SelectedDocumentModel& _documents;
     QList<Order> _orders;
     DocPtr _current;
+    DocPtr _requested;
+    double _requestedProgress = 0;
+    SendLog _sends;
 };

@@ -4,9 +4,37 @@
 #include "events/RequestDataEvent.h"
 #include "events/SetDataEvent.h"
 #include "models/schedules/ScheduleStore.h"
+#include "utils/parsing/Field.h"
 #include "vos/ScheduleDetailsVO.h"
 #include "vos/ScheduleVO.h"
 #include "vos/TeamMemberVO.h"
+
+namespace {
+
+/// A date as the portal writes one in a code or a label: its own month/day/year, or year first with or without dashes.
+std::optional<QDate> readDate(const QString& text) {
+    if (const QDateTime written = Field(text).date(); written.isValid())
+        return written.date();
+    for (const QString format : {"yyyyMMdd", "yyyy-MM-dd"}) {
+        if (const QDate date = QDate::fromString(text, format); date.isValid())
+            return date;
+    }
+    return std::nullopt;
+}
+
+/// The day that a date on offer stands for. The portal moves the visit by the code, so that decides when it reads as
+/// a date; the label's wording is the portal's to choose, and is only searched when the code is an opaque id.
+std::optional<QDate> dayOf(const LabelValueVO& choice) {
+    if (const auto coded = readDate(choice.data.trimmed()))
+        return coded;
+    for (const QString& word : choice.label.split(' ', Qt::SkipEmptyParts)) {
+        if (const auto written = readDate(word))
+            return written;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 void SelectedScheduleModel::setSelectedSchedule(const SchedulePtr& schedule) {
     const bool wasLoading = loading();
@@ -67,6 +95,7 @@ void SelectedScheduleModel::clearData() {
     _selectedSchedule = nullptr;
     _awaited.clear();
     _sendingPayroll.clear();
+    _reschedules.clear();
 }
 
 void SelectedScheduleModel::getRescheduleData() {
@@ -86,13 +115,26 @@ void SelectedScheduleModel::getRescheduleDataLoaded(const SchedulePtr& schedule,
 
 void SelectedScheduleModel::setRescheduleDate(const QString& rescheduleType, const std::optional<LabelValueVO>& date,
                                               const std::optional<LabelValueVO>& reason, const QString& comment) {
-    _request(SetDataEvent::SET_RESCHEDULE, {rescheduleType, date, reason, comment});
+    if (!_selectedSchedule)
+        return;
+    const RescheduleSelections sent{rescheduleType, date, reason, comment};
+    _reschedules.removeIf([&](const Reschedule& known) { return known.schedule == _selectedSchedule; });
+    _reschedules << Reschedule{_selectedSchedule, sent};
+    _send(SendStep::Reschedule, SetDataEvent::SET_RESCHEDULE, sent);
 }
 
 void SelectedScheduleModel::setRescheduleDateComplete(const SchedulePtr& schedule, const QString& error,
                                                       bool answered) {
+    const auto sent = std::ranges::find(_reschedules, schedule, &Reschedule::schedule);
+    if (!answered && sent != _reschedules.end())
+        sent->lost = error;
+    else if (sent != _reschedules.end())
+        _reschedules.erase(sent);
+
     if (error.isEmpty())
         rescheduleTaken(schedule);
+    if (answered)
+        _settle(schedule, SendStep::Reschedule, error.isEmpty() ? SendVerdict::Taken : SendVerdict::Refused, error);
     _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_SCHEDULE_CHANGE, schedule);
     if (schedule != _selectedSchedule)
         return;
@@ -102,14 +144,43 @@ void SelectedScheduleModel::setRescheduleDateComplete(const SchedulePtr& schedul
         _bus.dispatch(ModelUpdateEvent::SELECTED_SCHEDULE_SET_RESCHEDULE_COMPLETE, schedule);
     else if (answered)
         _bus.dispatch(ModelUpdateEvent::SELECTED_SCHEDULE_SET_RESCHEDULE_FAILED, error);
-    else
-        _bus.dispatch(ModelUpdateEvent::SELECTED_SCHEDULE_SET_RESCHEDULE_UNANSWERED, error);
 }
 
 void SelectedScheduleModel::rescheduleTaken(const SchedulePtr& schedule) {
     schedule->selectedDate.reset();
     schedule->selectedReason.reset();
     schedule->comment.clear();
+}
+
+void SelectedScheduleModel::portalListLoaded(bool loaded) {
+    const QList<Reschedule> lost = _reschedules;
+    for (const auto& [schedule, sent, text] : lost) {
+        if (!text)
+            continue;
+        _reschedules.removeIf([&](const Reschedule& known) { return known.schedule == schedule; });
+        const bool taken = loaded && _showsWhatWasSent(*schedule, sent);
+        if (taken)
+            rescheduleTaken(schedule);
+        _settle(schedule, SendStep::Reschedule, taken ? SendVerdict::Taken : SendVerdict::Refused, *text);
+    }
+}
+
+bool SelectedScheduleModel::_showsWhatWasSent(const ScheduleVO& schedule, const RescheduleSelections& sent) {
+    if (sent.rescheduleType != RESCHEDULE_SCHEDULE)
+        return schedule.isConfirmed();
+    const std::optional<QDate> day = sent.selectedDate ? dayOf(*sent.selectedDate) : std::nullopt;
+    return day && *day == schedule.currentSchedule.date();
+}
+
+void SelectedScheduleModel::_markSent(SendStep step) {
+    _selectedSchedule->sends.sent(step);
+    _bus.dispatch(ModelUpdateEvent::SEND_CHANGE, step);
+}
+
+void SelectedScheduleModel::_settle(const SchedulePtr& schedule, SendStep step, SendVerdict::Outcome outcome,
+                                    const QString& text) {
+    schedule->sends.settle(step, outcome, text);
+    _bus.dispatch(ModelUpdateEvent::SEND_CHANGE, step);
 }
 
 void SelectedScheduleModel::_endRequest(const SchedulePtr& schedule) {

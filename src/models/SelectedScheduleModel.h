@@ -3,6 +3,8 @@
 #include "framework/EventBus.h"
 #include "vos/Forward.h"
 #include "vos/LabelValueVO.h"
+#include "vos/RescheduleSelections.h"
+#include "vos/SendLog.h"
 
 #include <optional>
 
@@ -14,7 +16,8 @@ struct ScheduleState;
 /// SelectedDocumentModel.
 ///
 /// A request without a selection does nothing. An outcome is applied to the visit that it was requested for, and is
-/// announced only if that visit is still the selected one.
+/// announced only if that visit is still the selected one. What a screen sends has its verdict kept in the visit's
+/// `sends`, for the screen to read whenever it is built.
 class SelectedScheduleModel {
 public:
     static constexpr QLatin1StringView CONFIRM_SCHEDULE{"confirm"};
@@ -52,12 +55,15 @@ public:
     /// `answered` is false when no reply came.
     void getRescheduleDataLoaded(const SchedulePtr& schedule, const RescheduleDataPtr& data, const QString& error,
                                  bool answered = true);
-    /// Ends in SELECTED_SCHEDULE_SET_RESCHEDULE_COMPLETE, …_FAILED or …_UNANSWERED, which no details load raises.
+    /// Ends in SELECTED_SCHEDULE_SET_RESCHEDULE_COMPLETE or …_FAILED, which no details load raises. When no reply
+    /// comes, the verdict waits for the list that is fetched after every send: that shows whether the portal acted.
     void setRescheduleDate(const QString& rescheduleType, const std::optional<LabelValueVO>& date = {},
                            const std::optional<LabelValueVO>& reason = {}, const QString& comment = {});
     void setRescheduleDateComplete(const SchedulePtr& schedule, const QString& error, bool answered = true);
     /// The portal has the visit's new date: the choices that were sent for it are done with.
     void rescheduleTaken(const SchedulePtr& schedule);
+    /// The portal's list has been loaded, or has failed to load: it settles each move whose reply was lost.
+    void portalListLoaded(bool loaded);
 
     void getConfirmPrecallData();
     void getConfirmPrecallDataComplete(const SchedulePtr& schedule, const PrecallDataPtr& data);
@@ -98,6 +104,15 @@ private:
         _bus.dispatch(type, std::move(payload));
     }
 
+    /// A request whose verdict a screen shows.
+    template <class Payload>
+    void _send(SendStep step, EventType<Payload> type, std::type_identity_t<Payload> payload = {}) {
+        if (!_selectedSchedule)
+            return;
+        _markSent(step);
+        _request(type, std::move(payload));
+    }
+
     template <class Payload>
     void _announce(const SchedulePtr& schedule, EventType<Payload> type, std::type_identity_t<Payload> payload) {
         if (schedule == _selectedSchedule)
@@ -114,7 +129,12 @@ private:
     void _endRequest(const SchedulePtr& schedule);
     void _announceLoading();
     void _announceLoad(const SchedulePtr& schedule, const QString& error);
-    void _completeStep(const SchedulePtr& schedule, bool ScheduleState::*step, EventType<SchedulePtr> type);
+    void _markSent(SendStep step);
+    void _settle(const SchedulePtr& schedule, SendStep step, SendVerdict::Outcome outcome, const QString& text = {});
+    void _completeStep(const SchedulePtr& schedule, bool ScheduleState::*step, EventType<SchedulePtr> type,
+                       std::optional<SendStep> send = std::nullopt);
+    /// Whether the visit, as the portal lists it now, is confirmed or on the date that was sent.
+    static bool _showsWhatWasSent(const ScheduleVO& schedule, const RescheduleSelections& sent);
 
     EventBus& _bus;
     const Clock& _clock;
@@ -122,4 +142,12 @@ private:
     SchedulePtr _selectedSchedule;
     ScheduleList _awaited; ///< A visit is in it once for each of its requests in flight.
     ScheduleList _sendingPayroll;
+    /// A move or a confirmation on its way. One whose reply was lost keeps the transport's text until a list settles
+    /// it.
+    struct Reschedule {
+        SchedulePtr schedule;
+        RescheduleSelections sent;
+        std::optional<QString> lost;
+    };
+    QList<Reschedule> _reschedules;
 };

@@ -23,15 +23,16 @@ void SelectedScheduleModel::getConfirmPrecallDataFailed(const SchedulePtr& sched
 }
 
 void SelectedScheduleModel::confirmPrecall(const QString& name, const QString& position, const QString& comments) {
-    _request(SetDataEvent::CONFIRM_PRECALL, {name, position, comments});
+    _send(SendStep::Precall, SetDataEvent::CONFIRM_PRECALL, {name, position, comments});
 }
 
 void SelectedScheduleModel::confirmPrecallComplete(const SchedulePtr& schedule) {
     _completeStep(schedule, &ScheduleState::precallComplete,
-                  ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_PRECALL_COMPLETE);
+                  ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_PRECALL_COMPLETE, SendStep::Precall);
 }
 
 void SelectedScheduleModel::confirmPrecallFailed(const SchedulePtr& schedule, const QString& text) {
+    _settle(schedule, SendStep::Precall, SendVerdict::Refused, text);
     _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_PRECALL_FAILED, text);
 }
 
@@ -49,27 +50,30 @@ void SelectedScheduleModel::getConfirmShipmentDataFailed(const SchedulePtr& sche
 }
 
 void SelectedScheduleModel::confirmShipment() {
-    _request(SetDataEvent::CONFIRM_COMPONENTS);
+    _send(SendStep::Components, SetDataEvent::CONFIRM_COMPONENTS);
 }
 
 void SelectedScheduleModel::confirmShipmentComplete(const SchedulePtr& schedule) {
     _completeStep(schedule, &ScheduleState::shipPopKitComplete,
-                  ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_COMPONENTS_COMPLETE);
+                  ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_COMPONENTS_COMPLETE, SendStep::Components);
 }
 
 void SelectedScheduleModel::confirmShipmentFailed(const SchedulePtr& schedule, const QString& text) {
+    _settle(schedule, SendStep::Components, SendVerdict::Refused, text);
     _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_COMPONENTS_FAILED, text);
 }
 
 void SelectedScheduleModel::confirmIvr(int teamSize) {
-    _request(SetDataEvent::CONFIRM_IVR, teamSize);
+    _send(SendStep::CheckIn, SetDataEvent::CONFIRM_IVR, teamSize);
 }
 
 void SelectedScheduleModel::confirmIvrComplete(const SchedulePtr& schedule) {
-    _completeStep(schedule, &ScheduleState::ivrComplete, ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_IVR_COMPLETE);
+    _completeStep(schedule, &ScheduleState::ivrComplete, ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_IVR_COMPLETE,
+                  SendStep::CheckIn);
 }
 
 void SelectedScheduleModel::confirmIvrFailed(const SchedulePtr& schedule, const QString& text) {
+    _settle(schedule, SendStep::CheckIn, SendVerdict::Refused, text);
     _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_IVR_FAILED, text);
 }
 
@@ -118,10 +122,13 @@ void SelectedScheduleModel::submitPayrollFailed(const SchedulePtr& schedule, con
 }
 
 void SelectedScheduleModel::_completeStep(const SchedulePtr& schedule, bool ScheduleState::*step,
-                                          EventType<SchedulePtr> type) {
+                                          EventType<SchedulePtr> type, std::optional<SendStep> send) {
     // The portal has it, so it is done even if that cannot be stored just now: a failure would have it sent twice.
     (*schedule).*step = true;
-    if (!saveSchedule(schedule))
+    const bool stored = saveSchedule(schedule);
+    if (!stored)
         _bus.dispatch(ModelUpdateEvent::UPLOAD_MARK_NOT_STORED);
+    if (send)
+        _settle(schedule, *send, stored ? SendVerdict::Taken : SendVerdict::Unstored);
     _conclude(schedule, type, schedule);
 }

@@ -23,6 +23,8 @@ bool UserModel::replacesAnotherRep(const UserVO& user) const {
 }
 
 void UserModel::loginUser(const QString& email, const QString& password, bool rememberMe) {
+    _sends.clear();
+    _sends.sent(SendStep::SignIn);
     _setLoading(true);
     _rememberMe = rememberMe;
 
@@ -41,10 +43,12 @@ void UserModel::loginComplete(const UserPtr& user, const QString& message) {
     }
     setUserToPersistence(_rememberMe ? user : nullptr);
     setSelectedUser(user);
+    _settle(SendStep::SignIn, user ? SendVerdict::Taken : SendVerdict::Refused, message);
     _bus.dispatch(user ? ModelUpdateEvent::LOGIN_COMPLETE : ModelUpdateEvent::LOGIN_FAILED, message);
 }
 
 void UserModel::acceptMobileTermsAndConditions() {
+    _sends.sent(SendStep::Terms);
     _setLoading(true);
     _bus.dispatch(SetDataEvent::UPDATE_MOBILE_TERMS_OF_SERVICE);
 }
@@ -54,6 +58,8 @@ void UserModel::acceptMobileTermsAndConditionsComplete(bool accepted, const QStr
     if (accepted && _selectedUser)
         _selectedUser->mobileTermsAccepted = true;
 
+    // Refused without a word, it is taken all the same: the rep moves on, and is asked again at the next sign-in.
+    _settle(SendStep::Terms, error.isEmpty() ? SendVerdict::Taken : SendVerdict::Refused, error);
     if (error.isEmpty())
         _bus.dispatch(ModelUpdateEvent::UPDATE_MOBILE_TERMS_AND_CONDITIONS_COMPLETE, accepted);
     else
@@ -77,6 +83,11 @@ void UserModel::setUserToPersistence(const UserPtr& user) {
         if (written)
             _rememberedUser = user;
     });
+}
+
+void UserModel::_settle(SendStep step, SendVerdict::Outcome outcome, const QString& text) {
+    _sends.settle(step, outcome, text);
+    _bus.dispatch(ModelUpdateEvent::SEND_CHANGE, step);
 }
 
 void UserModel::_setLoading(bool loading) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/EventBus.h"
+#include "vos/SendLog.h"
 #include "vos/UserVO.h"
 
 class ProtectedStore;
@@ -39,6 +40,9 @@ public:
 
     /// A sign-in or the terms' acceptance is in flight.
     bool loading() const { return _loading; }
+    /// The last sign-in and acceptance of the terms, and what became of them. A new sign-in starts it afresh.
+    SendLog& sends() { return _sends; }
+    const SendLog& sends() const { return _sends; }
     /// For when that request has been cut off. Raises nothing.
     void stopWaiting() { _loading = false; }
 
@@ -56,6 +60,7 @@ public:
 
 private:
     void _setLoading(bool loading);
+    void _settle(SendStep step, SendVerdict::Outcome outcome, const QString& text = {});
 
     EventBus& _bus;
     ProtectedStore& _store;
@@ -64,4 +69,5 @@ private:
     std::optional<std::pair<int, int>> _lastRep;
     bool _rememberMe = false;
     bool _loading = false;
+    SendLog _sends;
 };

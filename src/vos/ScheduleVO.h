@@ -4,6 +4,7 @@
 #include "vos/Keys.h"
 #include "vos/LabelValueVO.h"
 #include "vos/RequestObject.h"
+#include "vos/SendLog.h"
 #include "vos/SummaryVO.h"
 
 #include <optional>
@@ -65,6 +66,7 @@ struct ScheduleVO : ScheduleKey, ScheduleState {
     QString comment;
     std::optional<LabelValueVO> selectedDate;
     std::optional<LabelValueVO> selectedReason;
+    SendLog sends; ///< What the rep has sent about the visit from its screens, and what became of it.
 
     bool isUnconfirmed() const { return projectStatus.compare(UNCONFIRMED, Qt::CaseInsensitive) == 0; }
     bool isConfirmed() const { return projectStatus.compare(CONFIRMED, Qt::CaseInsensitive) == 0; }

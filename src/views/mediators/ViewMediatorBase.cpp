@@ -1,5 +1,6 @@
 #include "views/mediators/ViewMediatorBase.h"
 
+#include "events/ModelUpdateEvent.h"
 #include "events/TrackingEvent.h"
 #include "vos/ViewTitles.h"
 
@@ -44,6 +45,24 @@ void ViewMediatorBase::onErrorButton_clickHandler() {
     TrackingEvent{
         .type = TrackingEvent::ERROR, .view = stateModel.currentView(), .action = "logError", .addTextLater = true}
         .raise(bus());
+}
+
+void ViewMediatorBase::listenForVerdict(std::function<SendLog*()> log, SendStep step,
+                                        std::function<void(const SendVerdict&)> onVerdict) {
+    _verdictWatch = VerdictWatch{std::move(log), step, std::move(onVerdict)};
+    listen(ModelUpdateEvent::SEND_CHANGE, [this](SendStep changed) {
+        if (_verdictWatch && changed == _verdictWatch->step)
+            _takeVerdict();
+    });
+    _takeVerdict();
+}
+
+void ViewMediatorBase::_takeVerdict() {
+    if (isRemoved())
+        return;
+    SendLog* log = _verdictWatch->log();
+    if (const auto verdict = log ? log->take(_verdictWatch->step) : std::nullopt)
+        _verdictWatch->onVerdict(*verdict);
 }
 
 void ViewMediatorBase::_refresh() {

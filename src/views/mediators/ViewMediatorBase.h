@@ -3,6 +3,7 @@
 #include "framework/Mediator.h"
 #include "models/ApplicationStateModel.h"
 #include "platform/LocationSettings.h"
+#include "vos/SendLog.h"
 #include "vos/ViewData.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -60,6 +61,12 @@ protected:
         bus().listen(type, &_refresher, [this] { _refresh(); });
     }
 
+    /// Hands `onVerdict` the verdict of the last send of `step` in the log that `log` gives, once: at once when it
+    /// landed before this screen was built, as under a cover, else when it lands. The log is asked for afresh each
+    /// time, and may be none. A screen follows one step.
+    void listenForVerdict(std::function<SendLog*()> log, SendStep step,
+                          std::function<void(const SendVerdict&)> onVerdict);
+
     const ViewData& viewData() const { return _data; }
 
     /// The screen's data, or an empty `T` when it was opened with something else.
@@ -79,10 +86,17 @@ private:
     ViewMediatorBase* _ownerOf(const auto&) { return this; }
 
     void _refresh();
+    void _takeVerdict();
 
     const LocationSettings& _locationSettings;
     QPointer<QObject> _view;
     ViewData _data;
     QObject _refresher;
     bool _doOnce = false;
+    struct VerdictWatch {
+        std::function<SendLog*()> log;
+        SendStep step;
+        std::function<void(const SendVerdict&)> onVerdict;
+    };
+    std::optional<VerdictWatch> _verdictWatch;
 };

@@ -1,6 +1,7 @@
 #include "views/mediators/VisitRequestMediator.h"
 
 #include "events/ModelUpdateEvent.h"
+#include "vos/ScheduleVO.h"
 
 namespace {
 
@@ -9,24 +10,30 @@ constexpr QLatin1StringView MARK_LOST{"The portal has taken this, but it could n
 
 } // namespace
 
-VisitRequestMediator::VisitRequestMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel)
-    : ViewMediatorBase(context), scheduleModel(scheduleModel), _held(scheduleModel.loading()) {}
+VisitRequestMediator::VisitRequestMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel,
+                                           std::optional<SendStep> step)
+    : ViewMediatorBase(context), scheduleModel(scheduleModel), _step(step), _held(scheduleModel.loading()) {}
 
 bool VisitRequestMediator::loading() const {
     return scheduleModel.loading();
 }
 
+bool VisitRequestMediator::sending() const {
+    return _leaving || (_step && schedule() && schedule()->sends.isSending(*_step));
+}
+
 bool VisitRequestMediator::ready() const {
-    return !_held && !_sending && !_markLost && schedule() && isPrepared(*schedule());
+    return !_held && !sending() && !_markLost && schedule() && isPrepared(*schedule());
+}
+
+void VisitRequestMediator::onHomeButton_clickHandler() {
+    if (!sending())
+        ViewMediatorBase::onHomeButton_clickHandler();
 }
 
 void VisitRequestMediator::onRegister() {
     ViewMediatorBase::onRegister();
-    listen(ModelUpdateEvent::SELECTED_SCHEDULE_LOADING_CHANGE, [this](bool loading) {
-        _held = loading;
-        // Not left to the verdict, which does not come for a visit that is no longer selected.
-        _sending = _sending && loading;
-    });
+    listen(ModelUpdateEvent::SELECTED_SCHEDULE_LOADING_CHANGE, [this](bool loading) { _held = loading; });
     listen(ModelUpdateEvent::SELECTED_SCHEDULE_CHANGE);
 }
 
@@ -42,25 +49,27 @@ void VisitRequestMediator::setErrorText(const QString& text) {
 void VisitRequestMediator::send(const std::function<void()>& request) {
     if (!ready())
         return;
-    _sending = true;
     setErrorText({});
     request();
 }
 
-void VisitRequestMediator::listenForVerdict(EventType<SchedulePtr> complete, EventType<QString> failed,
-                                            const std::function<void()>& moveOn) {
-    // Heard just before the verdict, which the rep must then read here rather than miss on the way out.
-    listen(ModelUpdateEvent::UPLOAD_MARK_NOT_STORED, [this] { _markLost = _markLost || _sending; });
-    listen(complete, [this, moveOn] {
-        if (_markLost) {
-            _sending = false;
+void VisitRequestMediator::listenForVerdict(const std::function<void()>& moveOn) {
+    const auto log = [this]() -> SendLog* { return schedule() ? &schedule()->sends : nullptr; };
+    ViewMediatorBase::listenForVerdict(log, *_step, [this, moveOn](const SendVerdict& verdict) {
+        switch (verdict.outcome) {
+        case SendVerdict::Taken:
+            _leaving = true;
+            moveOn();
+            break;
+        case SendVerdict::Refused:
+            showRefusal(verdict.text);
+            break;
+        case SendVerdict::Unstored:
+            _markLost = true;
             setErrorText(MARK_LOST);
-            return;
+            break;
         }
-        _sending = true; // For the frame that the screen has left.
-        moveOn();
     });
-    listen(failed, [this](const QString& text) { showRefusal(text); });
 }
 
 void VisitRequestMediator::showRefusal(const QString& text) {

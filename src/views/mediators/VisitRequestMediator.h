@@ -9,15 +9,22 @@ class VisitRequestMediator : public ViewMediatorBase {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool sending MEMBER _sending NOTIFY changed)
+    Q_PROPERTY(bool sending READ sending NOTIFY changed)
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
     Q_PROPERTY(QString errorText MEMBER _errorText NOTIFY changed)
 public:
-    VisitRequestMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel);
+    /// `step` is what the screen sends, if anything.
+    VisitRequestMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel,
+                         std::optional<SendStep> step = std::nullopt);
 
     virtual bool loading() const;
+    /// What the screen sent is on its way, perhaps since before the screen was built.
+    bool sending() const;
     /// Whether the controls may be used.
     bool ready() const;
+
+    /// Not while what was sent is on its way: the rep waits for the verdict here.
+    void onHomeButton_clickHandler() override;
 
 protected:
     void onRegister() override;
@@ -29,10 +36,10 @@ protected:
     void setErrorText(const QString& text);
     /// Makes the request, unless the screen is not ready for it.
     void send(const std::function<void()>& request);
-    /// Calls `moveOn` when the portal has accepted what was sent, and `showRefusal` when it has not. Stays, with a
-    /// text, when the portal has accepted it but the device could not record that.
-    void listenForVerdict(EventType<SchedulePtr> complete, EventType<QString> failed,
-                          const std::function<void()>& moveOn);
+    /// Calls `moveOn` when the portal has accepted what was sent, and `showRefusal` when it has not, whether that
+    /// landed while the screen was shown or while it was covered. Stays, with a text, when the portal has accepted it
+    /// but the device could not record that.
+    void listenForVerdict(const std::function<void()>& moveOn);
     virtual void showRefusal(const QString& text);
     /// For a screen that fetches its data on opening: takes that in when it comes, and says so when it does not.
     void listenForData();
@@ -42,8 +49,9 @@ protected:
     SelectedScheduleModel& scheduleModel;
 
 private:
+    const std::optional<SendStep> _step;
     QString _errorText;
-    bool _sending = false;
+    bool _leaving = false; ///< For the frame in which the screen has been left.
     /// The portal has what was sent, and the device has no record of it: there is nothing left to send here.
     bool _markLost = false;
     /// A request is in flight that the screen's own opening fetch does not account for. One that is found on arrival

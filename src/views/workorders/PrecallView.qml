@@ -8,6 +8,7 @@ ScreenFrame {
 
     title: "Precall"
     busy: root.mediator.loading
+    homeEnabled: !root.mediator.sending
     errorText: root.mediator.errorText
 
     actions: PrimaryButton {

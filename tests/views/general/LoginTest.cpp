@@ -19,6 +19,15 @@ protected:
         return {textOf("emailInput"), textOf("passwordInput"), textsOf("rememberMeCheckbox", "checked").first()};
     }
 
+    /// Puts the countdown over the screen while the held reply lands, and takes it off again.
+    void coverWhileTheReplyLands() {
+        waitFor("the request", [&] { return portal.heldCount() == 1; });
+        openScreen(ViewTitles::CONFIRM_CLEAR_DATA_VIEW);
+        portal.release();
+        waitFor("the reply", [&] { return !get<UserModel>().loading(); });
+        tap("reqestExtensionButton");
+    }
+
     void returnToLogin() {
         get<ApplicationStateModel>().popAll(ViewTitles::LOGIN_VIEW);
         waitForView("LoginView");
@@ -226,4 +235,28 @@ TEST_F(TermsTest, AWordlessRefusalMovesOnAndTheNextSignInAsksAgain) {
     returnToLogin();
     pages.submitLogin(rep.email, rep.password);
     waitForView("MobileTermsAndConditionsView");
+}
+
+TEST_F(LoginTest, ARefusalThatLandsUnderTheCountdownIsReadWhenTheScreenComesBack) {
+    launch();
+    portal.hold(LOGIN);
+    pages.submitLogin(rep.email, "wrong");
+    coverWhileTheReplyLands();
+    waitForView("LoginView");
+
+    const QString refusal = textOf("errorLabel");
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_TRUE(portal.last(LOGIN).reply.contains(refusal.toUtf8())) << refusal.toStdString();
+    EXPECT_TRUE(isEnabled("submitButton"));
+}
+
+TEST_F(TermsTest, AnAcceptanceRecordedUnderTheCountdownLeadsOnOnce) {
+    launch();
+    pages.submitLogin(rep.email, rep.password);
+    waitForView("MobileTermsAndConditionsView");
+    portal.hold(ACCEPT);
+    tap("acceptButton");
+    coverWhileTheReplyLands();
+    waitForView("MainMenuView");
+    EXPECT_EQ(portal.requests(ACCEPT).size(), 1);
 }

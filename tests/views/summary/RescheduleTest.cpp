@@ -210,3 +210,38 @@ TEST_F(RescheduleTest, AMoveThatCannotStartSaysWhyInThePortalsWordsWhenItHasAny)
         get<ApplicationStateModel>().popAll(ViewTitles::CHECKLIST_VIEW);
     }
 }
+
+TEST_F(RescheduleTest, AVerdictThatLandsWhileTheTermsAreCoveredIsThereWhenTheyComeBack) {
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "confirm" : "move");
+        upToTheTerms(confirm);
+        portal.hold(Config::ACTION_SET_RESCHEDULE);
+        tap("acceptButton");
+        cover([this] { releaseReply(); });
+        EXPECT_THAT(titles(), ElementsAre("Summary"));
+        EXPECT_EQ(portal.requests(Config::ACTION_SET_RESCHEDULE).size(), 1);
+        get<ApplicationStateModel>().popAll(ViewTitles::CHECKLIST_VIEW);
+    }
+}
+
+TEST_F(RescheduleTest, ALostReplyIsSettledWhereTheRepComesBackWhateverCoversOrLeavesTheTerms) {
+    for (const bool leaveByHome : {false, true}) {
+        SCOPED_TRACE(leaveByHome ? "home" : "cover");
+        upToTheTerms(false);
+        portal.fail(Config::ACTION_SET_RESCHEDULE, portal::Fault::DropAfter);
+        portal.hold(Config::ACTION_LIST_OF_SCHEDULES);
+        tap("acceptButton");
+        waitFor("the reload", [this] { return portal.heldCount() == 1; });
+        if (leaveByHome) {
+            // The rep must wait for the reload that tells whether the move was taken.
+            EXPECT_FALSE(isEnabled("homeButton") || isEnabled("acceptButton"));
+            releaseReply();
+        } else {
+            cover([this] { releaseReply(); });
+        }
+        EXPECT_THAT(titles(), ElementsAre("Summary"));
+        EXPECT_FALSE(visit->selectedDate || visit->selectedReason);
+        EXPECT_EQ(portal.requests(Config::ACTION_SET_RESCHEDULE).size(), 1);
+        get<ApplicationStateModel>().popAll(ViewTitles::CHECKLIST_VIEW);
+    }
+}

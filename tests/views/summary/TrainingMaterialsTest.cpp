@@ -111,3 +111,41 @@ TEST_F(TrainingMaterialsTest, PagesAndOtherSystemsFilesAreShownInTheApp) {
     tapText("Ladder Safety");
     EXPECT_TRUE(pageText(item("viewport")).contains("ladder", Qt::CaseInsensitive));
 }
+
+TEST_F(TrainingMaterialsTest, ADownloadOutlastsACoverAndOpensWhereTheRepComesBack) {
+    openList();
+    waitForDownloads();
+    const auto cover = [this](const std::function<void()>& meanwhile) {
+        openScreen(ViewTitles::CONFIRM_CLEAR_DATA_VIEW);
+        meanwhile();
+        tap("reqestExtensionButton");
+        waitForView("TrainingMaterialsListView");
+    };
+    for (const bool landsUnderTheCover : {false, true}) {
+        SCOPED_TRACE(landsUnderTheCover ? "lands under the cover" : "lands after it");
+        const QString name = landsUnderTheCover ? "Ladder Safety" : "Kit Parts List";
+        const QUrl file = stored(landsUnderTheCover ? "ladder-safety.txt" : "kit-parts.csv");
+        device.links.opened.clear();
+        portal.hold(portal::DOWNLOAD);
+        tapText(name);
+        waitFor("the request", [&] { return portal.heldCount() == 1; });
+        if (landsUnderTheCover) {
+            cover([&] {
+                portal.release();
+                waitForDownloads();
+            });
+        } else {
+            cover([] {});
+            // Still under way: the list says so and holds the rep.
+            EXPECT_EQ(textOf("downloadLabel"), "Downloading " + name + "...");
+            EXPECT_TRUE(isShown("loadingBar") && isShown("busyIndicator"));
+            EXPECT_FALSE(isEnabled("homeButton"));
+            portal.release();
+            waitForDownloads();
+        }
+        EXPECT_THAT(device.links.opened, ElementsAre(file));
+        EXPECT_EQ(std::ranges::count_if(portal.requests(portal::DOWNLOAD),
+                                        [&](const portal::Request& sent) { return sent.fileName == file.fileName(); }),
+                  1);
+    }
+}

@@ -1,3 +1,4 @@
+#include "support/pages/SummaryPage.h"
 #include "views/VisitRequestTest.h"
 
 namespace {
@@ -137,4 +138,63 @@ TEST_F(VisitStepsTest, WithoutAVisitNothingCanBeSentAndHomeLeadsBack) {
         tap("homeButton");
         EXPECT_EQ(titles().last(), "Main Menu");
     }
+}
+
+TEST_F(VisitStepsTest, AVerdictThatLandsUnderACoverIsShownWhenTheStepComesBack) {
+    struct Step {
+        QString title;
+        QString action;
+        std::function<void()> send;
+        bool ScheduleState::*done;
+    };
+    const Step steps[] = {
+        {ViewTitles::PRECALL_VIEW, Config::ACTION_CONFIRM_PRECALL,
+         [this] { pages.confirmPrecall("Glenn Okafor", "Store Manager"); }, &ScheduleState::precallComplete},
+        {ViewTitles::COMPONENTS_VIEW, Config::ACTION_CONFIRM_COMPONENTS, [this] { pages.confirmComponents(); },
+         &ScheduleState::shipPopKitComplete},
+        {ViewTitles::IVR_VIEW, Config::ACTION_CONFIRM_IVR, [this] { pages.checkIn(2); }, &ScheduleState::ivrComplete},
+    };
+    visit = selectVisit("steps");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.title.toStdString());
+        openScreen(step.title);
+        waitForPortal();
+        // Refused while covered: the screen comes back with the portal's words, ready to send again.
+        portal.reply(step.action, "error=1~error_message=The store has not called in yet.");
+        portal.hold(step.action);
+        step.send();
+        cover([this] { releaseReply(); });
+        EXPECT_EQ(titles().last(), step.title);
+        EXPECT_EQ(textOf("errorLabel"), "The store has not called in yet.");
+        EXPECT_FALSE(visit.get()->*step.done);
+
+        // Taken while covered: the screen that comes back moves on, and nothing is sent twice.
+        portal.hold(step.action);
+        step.send();
+        cover([this] { releaseReply(); });
+        settle();
+        EXPECT_EQ(titles().last(), "Main Menu");
+        EXPECT_TRUE(visit.get()->*step.done);
+        EXPECT_EQ(portal.requests(step.action).size(), 2);
+    }
+}
+
+TEST_F(VisitStepsTest, ThePrecallHoldsTheRepUntilItIsAnsweredAndTheStepMenuHearsOfIt) {
+    visit = selectVisit("steps");
+    SummaryPage summary{*this};
+    summary.open();
+    summary.showWorkOrder();
+    summary.openStep("Precall");
+    waitForPortal();
+    portal.hold(Config::ACTION_CONFIRM_PRECALL);
+    pages.confirmPrecall("Glenn Okafor", "Store Manager");
+    EXPECT_FALSE(isEnabled("homeButton") || isEnabled("submitButton"));
+
+    // However the rep gets back to the menu, it shows what the portal said when that comes.
+    get<ApplicationStateModel>().moveBackView();
+    waitForView("SummaryView");
+    releaseReply();
+    EXPECT_TRUE(visit->precallComplete);
+    EXPECT_THAT(summary.steps(), testing::Contains("Precall: Precall Complete (shut, accept)"));
+    EXPECT_THAT(summary.steps(), testing::Contains("Components: Components Incomplete (open, x)"));
 }

@@ -57,7 +57,12 @@ void LoginMediator::onRegister() {
     ViewMediatorBase::onRegister();
     listen(ModelUpdateEvent::SELECTED_USER_LOADING_CHANGE);
     listen(ModelUpdateEvent::LOGIN_COMPLETE, [this] { _signedIn = true; });
-    listen(ModelUpdateEvent::LOGIN_FAILED, &LoginMediator::_onLogin_failedHandler);
+    // A refusal may have landed while another screen covered this one.
+    listenForVerdict([this] { return &_userModel.sends(); }, SendStep::SignIn,
+                     [this](const SendVerdict& verdict) {
+                         if (verdict.outcome == SendVerdict::Refused)
+                             _onLogin_failedHandler(verdict.text);
+                     });
 }
 
 void LoginMediator::onRemove() {

@@ -26,7 +26,7 @@ bool MobileTermsAndConditionsMediator::isBusy() const {
 }
 
 bool MobileTermsAndConditionsMediator::canAccept() const {
-    return _pageLoaded && !_userModel.loading() && !_answered;
+    return _pageLoaded && !_userModel.loading() && !_userModel.sends().isSending(SendStep::Terms) && !_answered;
 }
 
 void MobileTermsAndConditionsMediator::accept() {
@@ -37,10 +37,15 @@ void MobileTermsAndConditionsMediator::accept() {
 void MobileTermsAndConditionsMediator::onRegister() {
     ViewMediatorBase::onRegister();
     listen(ModelUpdateEvent::SELECTED_USER_LOADING_CHANGE);
-    listen(ModelUpdateEvent::UPDATE_MOBILE_TERMS_AND_CONDITIONS_COMPLETE,
-           &MobileTermsAndConditionsMediator::_onTerms_completeHandler);
-    listen(ModelUpdateEvent::UPDATE_MOBILE_TERMS_AND_CONDITIONS_FAILED,
-           [this](const QString& text) { _errorText = text; });
+    // The acceptance may have been recorded while another screen covered this one.
+    listenForVerdict([this] { return &_userModel.sends(); }, SendStep::Terms,
+                     [this](const SendVerdict& verdict) {
+                         if (verdict.outcome == SendVerdict::Refused)
+                             _errorText = verdict.text;
+                         else
+                             _onTerms_completeHandler(_userModel.selectedUser() &&
+                                                      _userModel.selectedUser()->mobileTermsAccepted);
+                     });
 }
 
 void MobileTermsAndConditionsMediator::setViewOnce() {

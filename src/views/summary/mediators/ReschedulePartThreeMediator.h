@@ -3,8 +3,6 @@
 #include "views/device/WebPage.h"
 #include "views/mediators/VisitRequestMediator.h"
 
-#include <optional>
-
 /// Shows the portal's terms. Accepting them sends the confirmation, or the new date, that the screen was opened with.
 class ReschedulePartThreeMediator : public VisitRequestMediator {
     Q_OBJECT
@@ -13,12 +11,11 @@ class ReschedulePartThreeMediator : public VisitRequestMediator {
     Q_PROPERTY(WebPage* page READ page CONSTANT)
 public:
     ReschedulePartThreeMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel)
-        : VisitRequestMediator(context, scheduleModel) {}
+        : VisitRequestMediator(context, scheduleModel, SendStep::Reschedule) {}
 
     WebPage* page() { return &_page; }
 
     Q_INVOKABLE void accept();
-    bool loading() const override { return VisitRequestMediator::loading() || _unanswered.has_value(); }
 
 protected:
     void onRegister() override;
@@ -28,11 +25,6 @@ protected:
 
 private:
     void _moveToSummary();
-    void _onList_reloadHandler();
-    /// Whether the visit, as the portal lists it now, is confirmed or on the date that was sent.
-    bool _showsWhatWasSent(const ScheduleVO& schedule) const;
 
     WebPage _page;
-    /// Why the last send had no reply, held back until the list that is reloaded after it shows whether it was taken.
-    std::optional<QString> _unanswered;
 };

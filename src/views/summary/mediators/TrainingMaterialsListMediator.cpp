@@ -35,22 +35,29 @@ TrainingMaterialsListMediator::TrainingMaterialsListMediator(MediatorContext& co
       _device(device),
       _rows(new RowList<DocPtr>(this, [this](const DocPtr& doc) { return _rowOf(doc); })) {}
 
+bool TrainingMaterialsListMediator::downloading() const {
+    return _fetcher.sends().isSending(SendStep::Document);
+}
+
 QString TrainingMaterialsListMediator::downloadText() const {
-    return _awaited ? "Downloading " + _awaited->trainName + "..." : QString();
+    return downloading() ? "Downloading " + _fetcher.requested()->trainName + "..." : QString();
+}
+
+double TrainingMaterialsListMediator::progress() const {
+    return downloading() ? _fetcher.requestedProgress() : 0;
 }
 
 void TrainingMaterialsListMediator::open(int row) {
     const DocPtr doc = _rows->items().value(row);
-    if (!doc || _awaited)
+    if (!doc || downloading())
         return;
 
+    _tapped = true;
     _errorText.clear();
     if (!doc->isDownloadType()) {
         _show(doc, doc->fileUrl);
     } else if (!_documentModel.isDocLoaded(doc)) {
-        _awaited = doc;
-        _progress = 0;
-        _fetch(doc);
+        _fetcher.request(doc);
     } else if (_sharing.isSupported() && _device.isAndroidLike()) {
         _sharing.open(_fileOf(doc, doc->trainFilename));
     } else {
@@ -67,17 +74,21 @@ void TrainingMaterialsListMediator::share(int row) {
 void TrainingMaterialsListMediator::onRegister() {
     ViewMediatorBase::onRegister();
     listen(ModelUpdateEvent::SELECTED_DOCUMENT_DOWNLOAD_CHANGE, &TrainingMaterialsListMediator::setView);
-    listen(ModelUpdateEvent::SELECTED_DOCUMENT_DOWNLOAD_PROGRESS_CHANGE, [this](const DocumentDownloadProgress& step) {
-        if (step.doc == _awaited && step.total > 0)
-            _progress = double(step.loaded) / double(step.total);
-    });
+    listen(ModelUpdateEvent::SELECTED_DOCUMENT_DOWNLOAD_PROGRESS_CHANGE);
+    // What the rep tapped may have come, or failed, while the list was covered.
+    listenForVerdict([this] { return &_fetcher.sends(); }, SendStep::Document,
+                     [this](const SendVerdict& verdict) { _onFetch_endHandler(verdict); });
 }
 
 void TrainingMaterialsListMediator::setViewOnce() {
     setView();
     // A document that the summary left under way opens when it arrives, unless the rep asks for another first.
-    if (const DocPtr doc = _fetcher.current(); _rows->items().contains(doc))
-        _fetch(doc);
+    if (const DocPtr doc = _fetcher.current(); !downloading() && _rows->items().contains(doc)) {
+        _fetcher.fetch(doc, this, [this, doc](bool stored) {
+            if (stored && !_tapped && !isRemoved())
+                _open(doc);
+        });
+    }
 }
 
 void TrainingMaterialsListMediator::setView() {
@@ -108,16 +119,17 @@ void TrainingMaterialsListMediator::_show(const DocPtr& doc, const QString& addr
     stateModel.moveToView(ViewTitles::DOC_VIEW, doc);
 }
 
-void TrainingMaterialsListMediator::_fetch(const DocPtr& doc) {
-    _order = std::make_unique<QObject>();
-    _fetcher.fetch(doc, _order.get(), [this, doc](bool stored) { _onFetch_endHandler(doc, stored); });
+void TrainingMaterialsListMediator::_open(const DocPtr& doc) {
+    _sharing.open({_documentModel.localPath(doc), doc->trainFilename, {}});
 }
 
-void TrainingMaterialsListMediator::_onFetch_endHandler(const DocPtr& doc, bool stored) {
-    if (stored)
-        _sharing.open({_documentModel.localPath(doc), doc->trainFilename, {}});
-    else if (_awaited)
+void TrainingMaterialsListMediator::_onFetch_endHandler(const SendVerdict& verdict) {
+    const DocPtr doc = _fetcher.requested();
+    if (!doc)
+        return;
+    if (verdict.outcome == SendVerdict::Taken)
+        _open(doc);
+    else
         _errorText = doc->trainName + " could not be downloaded. Tap it to try again.";
-    _awaited = nullptr;
     emit changed();
 }

@@ -18,15 +18,17 @@ class TrainingMaterialsListMediator : public ViewMediatorBase {
     Q_PROPERTY(RowModel* documents MEMBER _rows CONSTANT)
     Q_PROPERTY(bool downloading READ downloading NOTIFY changed)
     Q_PROPERTY(QString downloadText READ downloadText NOTIFY changed)
-    Q_PROPERTY(double progress MEMBER _progress NOTIFY changed)
+    Q_PROPERTY(double progress READ progress NOTIFY changed)
     Q_PROPERTY(QString errorText MEMBER _errorText NOTIFY changed)
 public:
     TrainingMaterialsListMediator(MediatorContext& context, const SelectedScheduleModel& scheduleModel,
                                   const SelectedDocumentModel& documentModel, DocumentFetcher& fetcher,
                                   ShareService& sharing, const DeviceInfo& device);
 
-    bool downloading() const { return _awaited != nullptr; }
+    /// The document that the rep tapped is on its way, perhaps since before the screen was built.
+    bool downloading() const;
     QString downloadText() const;
+    double progress() const;
 
     Q_INVOKABLE void open(int row);
     Q_INVOKABLE void share(int row);
@@ -35,14 +37,13 @@ protected:
     void onRegister() override;
     void setViewOnce() override;
     void setView() override;
-    void onRemove() override { _order.reset(); }
 
 private:
     ListRow _rowOf(const DocPtr& doc) const;
     SharedFile _fileOf(const DocPtr& doc, const QString& text) const;
     void _show(const DocPtr& doc, const QString& address);
-    void _fetch(const DocPtr& doc);
-    void _onFetch_endHandler(const DocPtr& doc, bool stored);
+    void _open(const DocPtr& doc);
+    void _onFetch_endHandler(const SendVerdict& verdict);
 
     const SelectedScheduleModel& _scheduleModel;
     const SelectedDocumentModel& _documentModel;
@@ -50,8 +51,6 @@ private:
     ShareService& _sharing;
     const DeviceInfo& _device;
     RowList<DocPtr>* _rows;
-    std::unique_ptr<QObject> _order; ///< Owns this screen's one order with the fetcher.
-    DocPtr _awaited;                 ///< The one that the rep has tapped.
-    double _progress = 0;
     QString _errorText;
+    bool _tapped = false; ///< The rep has asked for a document since the screen was built.
 };

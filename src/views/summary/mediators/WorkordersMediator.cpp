@@ -58,6 +58,8 @@ void WorkordersMediator::complete() {
 void WorkordersMediator::onRegister() {
     ViewMediatorBase::onRegister();
     listen(ModelUpdateEvent::SELECTED_SCHEDULE_CHANGE, &WorkordersMediator::setView);
+    // A step that the rep left while it was on its way may be taken while the menu is shown.
+    listen(ModelUpdateEvent::SEND_CHANGE, &WorkordersMediator::setView);
 }
 
 void WorkordersMediator::setView() {

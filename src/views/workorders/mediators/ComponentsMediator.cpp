@@ -13,9 +13,7 @@ void ComponentsMediator::confirm() {
 void ComponentsMediator::onRegister() {
     VisitRequestMediator::onRegister();
     listenForData();
-    listenForVerdict(ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_COMPONENTS_COMPLETE,
-                     ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_COMPONENTS_FAILED,
-                     [this] { leave(ViewTitles::COMPONENTS_VIEW); });
+    listenForVerdict([this] { leave(ViewTitles::COMPONENTS_VIEW); });
 }
 
 void ComponentsMediator::setViewOnce() {

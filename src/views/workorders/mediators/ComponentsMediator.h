@@ -14,7 +14,7 @@ class ComponentsMediator : public VisitRequestMediator {
     Q_PROPERTY(QString projectName MEMBER _projectName NOTIFY changed)
 public:
     ComponentsMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel)
-        : VisitRequestMediator(context, scheduleModel) {}
+        : VisitRequestMediator(context, scheduleModel, SendStep::Components) {}
 
     Q_INVOKABLE void confirm();
 

@@ -6,7 +6,7 @@
 #include "vos/ViewTitles.h"
 
 IvrMediator::IvrMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel)
-    : VisitRequestMediator(context, scheduleModel) {
+    : VisitRequestMediator(context, scheduleModel, SendStep::CheckIn) {
     connect(_sizes, &ChoiceModel::picked, this, &IvrMediator::changed);
 }
 
@@ -23,8 +23,7 @@ void IvrMediator::confirm() {
 
 void IvrMediator::onRegister() {
     VisitRequestMediator::onRegister();
-    listenForVerdict(ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_IVR_COMPLETE,
-                     ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_IVR_FAILED, [this] { leave(ViewTitles::IVR_VIEW); });
+    listenForVerdict([this] { leave(ViewTitles::IVR_VIEW); });
 }
 
 void IvrMediator::setView() {

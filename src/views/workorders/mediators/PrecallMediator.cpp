@@ -16,7 +16,7 @@ QString requiredMark(const QString& value) {
 } // namespace
 
 PrecallMediator::PrecallMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel, LinkOpener& links)
-    : VisitRequestMediator(context, scheduleModel), _links(links) {
+    : VisitRequestMediator(context, scheduleModel, SendStep::Precall), _links(links) {
     connect(_positions, &ChoiceModel::picked, this, &PrecallMediator::_onPositions_pickedHandler);
 }
 
@@ -41,9 +41,7 @@ void PrecallMediator::submit() {
 void PrecallMediator::onRegister() {
     VisitRequestMediator::onRegister();
     listenForData();
-    listenForVerdict(ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_PRECALL_COMPLETE,
-                     ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_PRECALL_FAILED,
-                     [this] { leave(ViewTitles::PRECALL_VIEW); });
+    listenForVerdict([this] { leave(ViewTitles::PRECALL_VIEW); });
 }
 
 void PrecallMediator::setViewOnce() {

@@ -4,6 +4,7 @@
 
 #include <QInputMethodEvent>
 #include <QQmlContext>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -49,7 +50,7 @@ QList<QQuickItem*> collect(QQuickItem* root, const ItemTest& matches) {
 QString shownText(const QQuickItem* item) {
     const bool isText =
         item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
-    return isText ? item->property("text").toString() : QString();
+    return isText ? ScreenTest::readable(item->property("text").toString()) : QString();
 }
 
 /// An open modal popup hides the screen from the rep, so it does from the search for a text.
@@ -170,8 +171,13 @@ QStringList ScreenTest::textsOf(const QString& name, const char* property) {
     settle();
     QStringList texts;
     for (const QQuickItem* found : findAll(name))
-        texts << found->property(property).toString();
+        texts << readable(found->property(property).toString());
     return texts;
+}
+
+QString ScreenTest::readable(QString text) {
+    static const QRegularExpression ISOLATES("[\\x{2066}-\\x{2069}]");
+    return text.remove(ISOLATES);
 }
 
 void ScreenTest::tap(QQuickItem* target) {

@@ -159,6 +159,13 @@ Visit Portal::visit(const QString& name) const {
     return *found;
 }
 
+void Portal::changeVisit(const QString& name, const std::function<void(Visit&)>& change) {
+    const auto found = std::ranges::find(_office.visits, name, &Visit::name);
+    if (found == _office.visits.end())
+        qFatal("The portal has no visit named %s", qPrintable(name));
+    change(*found);
+}
+
 void Portal::offerSignoffDates(const QString& name, bool offered) {
     const Visit chosen = visit(name);
     for (Visit& each : _office.visits) {

@@ -56,6 +56,8 @@ public:
     /// The present state of the visit with that name in the README. An unknown name ends the run.
     [[nodiscard]] Visit visit(const QString& name) const;
 
+    /// Changes what the portal holds for the named visit, its store and its project included, from the next reply on.
+    void changeVisit(const QString& name, const std::function<void(Visit&)>& change);
     /// Has every planogram of the named visit's project offer signoff dates, or none.
     void offerSignoffDates(const QString& name, bool offered);
 

@@ -85,6 +85,11 @@ void CustomURLLoader::load(QNetworkAccessManager& network, const QUrl& url, cons
     source->setParent(_reply);
 
     connect(_reply, &QNetworkReply::finished, this, &CustomURLLoader::_onReply_finishedHandler);
+    // Whatever sends more than that is no portal, and reading it all would stall the app and could exhaust its memory.
+    connect(_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (std::max(received, total) > REPLY_LIMIT)
+            _finish({.failure = UNREADABLE_REPLY});
+    });
     connect(_reply, &QNetworkReply::socketStartedConnecting, this, [this] { _onNewConnection = true; });
     connect(_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
         if (_onNewConnection && !std::exchange(_bodyGoingOut, true))

@@ -18,6 +18,9 @@ class Timer;
 class CustomURLLoader : public QObject {
     Q_OBJECT
 public:
+    /// Larger than any reply of the portal's, documents aside, which are fetched elsewhere. See PROTOCOL.md.
+    static constexpr qint64 REPLY_LIMIT = 16 * 1024 * 1024;
+
     CustomURLLoader(ReplyHandler onReply, QObject* parent);
     ~CustomURLLoader() override;
 

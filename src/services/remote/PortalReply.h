@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 
 #include <functional>
@@ -10,6 +11,9 @@ struct PortalReply {
     QString text;
     std::optional<QString> failure; ///< Never empty, and fit for the rep to read.
 };
+
+/// What the rep reads when a reply came but makes no sense.
+inline constexpr QLatin1StringView UNREADABLE_REPLY{"The portal's reply could not be read. Please try again."};
 
 using ReplyHandler = std::function<void(const PortalReply&)>;
 using ProgressHandler = std::function<void(qint64 bytesSent, qint64 bytesTotal)>;

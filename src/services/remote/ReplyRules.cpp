@@ -1,5 +1,6 @@
 #include "services/remote/ReplyRules.h"
 
+#include "services/remote/PortalReply.h"
 #include "utils/ConversionUtil.h"
 #include "vos/PrecallDataVO.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 constexpr QLatin1StringView ERROR_KEY{"error="};
 constexpr QLatin1StringView UNKNOWN_ERROR{"Unknown Error"};
-constexpr QLatin1StringView UNREADABLE{"The portal's reply could not be read. Please try again."};
+constexpr QLatin1StringView UNREADABLE = UNREADABLE_REPLY;
 
 /// How the portal's server words a crash, spelling included.
 bool isCrash(const QString& reply) {

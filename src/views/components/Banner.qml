@@ -37,7 +37,7 @@ Rectangle {
         anchors.right: root.closable ? closeButton.left : parent.right
         anchors.margins: Theme.gapSmall
         anchors.verticalCenter: parent.verticalCenter
-        text: root.text
+        text: PortalText.show(root.text)
         font: Theme.labelFont
         color: root.tone
         Accessible.role: Accessible.AlertMessage

@@ -21,7 +21,7 @@ Pressable {
     leftPadding: inset
     topPadding: topRoom + inset
     bottomPadding: bottomRoom + inset
-    Accessible.name: (title ? title + ": " : "") + (text || prompt)
+    Accessible.name: (title ? title + ": " : "") + (PortalText.show(text) || prompt)
     Accessible.description: errorString
 
     background: SimpleTextInputSkin {
@@ -49,7 +49,7 @@ Pressable {
     contentItem: BodyText {
         objectName: root.text ? "textDisplay" : "promptDisplay"
         visible: root.textVisible
-        text: root.text || root.prompt
+        text: PortalText.show(root.text) || root.prompt
         color: root.text ? Theme.ink : Theme.quiet
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true

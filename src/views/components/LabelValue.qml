@@ -30,6 +30,6 @@ GridLayout {
         id: value
 
         Layout.alignment: Qt.AlignBaseline
-        text: root.text || "–"
+        text: PortalText.show(root.text) || "–"
     }
 }

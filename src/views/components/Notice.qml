@@ -11,7 +11,7 @@ SpinnerContainerSkin {
     property bool busy
     property color tone: Theme.brand
     property alias title: title.text
-    property alias text: message.text
+    property string text
     property alias textName: message.objectName
     readonly property bool roomy: Window.height >= 480
 
@@ -58,6 +58,7 @@ SpinnerContainerSkin {
         id: message
 
         visible: text !== ""
+        text: PortalText.show(root.text)
         color: Theme.quiet
         lineHeight: 1.2
         horizontalAlignment: Text.AlignHCenter

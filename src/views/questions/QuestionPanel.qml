@@ -32,7 +32,7 @@ ColumnLayout {
     HeadingText {
         objectName: "headerLabel"
         Layout.bottomMargin: Theme.gapSmall
-        text: root.builder.questionText
+        text: PortalText.show(root.builder.questionText)
     }
 
     ColumnLayout {

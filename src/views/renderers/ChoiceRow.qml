@@ -20,7 +20,7 @@ Pressable {
     }
 
     contentItem: BodyText {
-        text: root.text
+        text: PortalText.show(root.text)
         font: root.selected ? Theme.strongFont : Theme.bodyFont
         Accessible.ignored: true
     }

@@ -35,6 +35,11 @@ Pressable {
     property int rowIndex: -1
     property listRow entry
 
+    // Most rows show the portal's words.
+    readonly property string shownLabel: PortalText.show(label)
+    readonly property string shownMessage: PortalText.show(message)
+    readonly property string shownValue: PortalText.show(value)
+
     signal iconClick(twinIconItemRendererEvent event)
     signal decoratorClick(twinIconItemRendererEvent event)
 
@@ -46,9 +51,9 @@ Pressable {
     verticalPadding: 13
     leftPadding: icon.visible ? icon.x + icon.width + Theme.gapSmall : Theme.gap
     rightPadding: Theme.gap + (decorator.visible ? decorator.width + Theme.gapMedium : 0)
-    text: label
+    text: shownLabel
     Accessible.role: Accessible.ListItem
-    Accessible.description: message + (value ? "\n" + value : "") + (status ? "\n" + status : "")
+    Accessible.description: shownMessage + (shownValue ? "\n" + shownValue : "") + (status ? "\n" + status : "")
     Accessible.selected: selected
 
     background: RowBackground {
@@ -86,7 +91,7 @@ Pressable {
             objectName: "labelDisplay"
             width: parent.width
             visible: text !== ""
-            text: root.label
+            text: root.shownLabel
             color: root.dark ? Theme.textOnDark : Theme.ink
             wrapMode: Text.NoWrap
             maximumLineCount: 1
@@ -100,7 +105,7 @@ Pressable {
             objectName: "messageDisplay"
             width: parent.width
             visible: text !== ""
-            text: root.message
+            text: root.shownMessage
             color: root.dark ? Theme.textOnDark : Theme.quiet
             Accessible.ignored: true
         }
@@ -109,7 +114,7 @@ Pressable {
             objectName: "valueDisplay"
             width: parent.width
             visible: text !== ""
-            text: root.value
+            text: root.shownValue
             color: root.dark ? Theme.textOnDark : Theme.brand
             Accessible.ignored: true
         }

@@ -33,7 +33,7 @@ ScreenFrame {
         BodyText {
             objectName: "descriptionLabel"
             visible: text !== ""
-            text: root.visit.description
+            text: PortalText.show(root.visit.description)
             lineHeight: 1.15
         }
 
@@ -57,7 +57,7 @@ ScreenFrame {
 
             QuietText {
                 objectName: "addressLabel"
-                text: root.visit.address
+                text: PortalText.show(root.visit.address)
             }
 
             Footnote {

@@ -4,8 +4,10 @@ import Dravlin.Views
 
 // An icon, a strong text over the lines given as children, and room for a button that acts on them.
 RowLayout {
+    id: root
+
     property alias iconName: icon.name
-    property alias text: heading.text
+    property string text
     property alias textName: heading.objectName
     default property alias lines: column.data
     property alias action: action.data
@@ -28,6 +30,8 @@ RowLayout {
 
         StrongText {
             id: heading
+
+            text: PortalText.show(root.text)
         }
     }
 

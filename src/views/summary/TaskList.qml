@@ -34,7 +34,7 @@ ItemList {
                 objectName: "descriptionLabel"
                 width: parent.width
                 visible: task.isDescription
-                text: task.entry.label
+                text: PortalText.show(task.entry.label)
                 lineHeight: 1.15
             }
 
@@ -42,7 +42,7 @@ ItemList {
                 objectName: "headerLabel"
                 width: parent.width
                 visible: task.entry.separator
-                text: task.entry.label
+                text: PortalText.show(task.entry.label)
             }
 
             Card {
@@ -52,7 +52,7 @@ ItemList {
 
                 StrongText {
                     objectName: "questionLabel"
-                    text: task.entry.label
+                    text: PortalText.show(task.entry.label)
                 }
 
                 Divider {
@@ -62,7 +62,7 @@ ItemList {
                 QuietText {
                     objectName: "answerLabel"
                     visible: text !== ""
-                    text: task.entry.message
+                    text: PortalText.show(task.entry.message)
                     lineHeight: 1.2
                 }
             }

@@ -36,7 +36,7 @@ RowLayout {
         StrongText {
             id: label
 
-            text: root.entry.label
+            text: PortalText.show(root.entry.label)
             color: root.waiting ? Theme.quiet : Theme.ink
             Accessible.description: root.entry.status
         }

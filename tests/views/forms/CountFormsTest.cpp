@@ -11,7 +11,7 @@ protected:
         for (QQuickItem* row : findAll("row")) {
             QStringList lines;
             for (const QQuickItem* line : findAll("messageDisplay", row) + findAll("valueDisplay", row))
-                lines << line->property("text").toString();
+                lines << readable(line->property("text").toString());
             messages << lines.join('\n');
         }
         return messages;

@@ -75,14 +75,15 @@ using DownloadRunTest = ScheduleListTest;
 TEST(ScheduleRowTest, TheMessageLeavesOutWhatIsNotSet) {
     ScheduleVO visit;
     visit.storeState = "OH";
-    EXPECT_EQ(scheduleRow(visit).message, "OH");
+    EXPECT_EQ(ScreenTest::readable(scheduleRow(visit).message), "OH");
 
     visit.storeName = "Riverside";
     visit.currentSchedule = QDate(2026, 3, 7).startOfDay();
     visit.storeCity = "Dublin";
     visit.projectStatus = "Confirmed";
     visit.projectId = 41;
-    EXPECT_EQ(scheduleRow(visit).message, "Riverside, Mar-07, Dublin, OH\nConfirmed\nProject Id: 41");
+    EXPECT_EQ(ScreenTest::readable(scheduleRow(visit).message),
+              "Riverside, Mar-07, Dublin, OH\nConfirmed\nProject Id: 41");
 }
 
 TEST(ScheduleRowTest, TheIconTellsHowSoonAVisitIsDueAndWhetherItIsOnTheDevice) {

@@ -1,5 +1,6 @@
 #include "views/masssignoff/mediators/StoresMediator.h"
 
+#include "views/components/PortalText.h"
 #include "vos/ScheduleVO.h"
 #include "vos/ViewTitles.h"
 
@@ -17,7 +18,7 @@ ListRow StoresMediator::_describe(const StoreGroup& group) {
     const ScheduleVO& first = *group.constFirst();
     return {.label = first.storeName,
             .message = QString("Store Number: %1\nStore Id: %2\n").arg(first.storeNumber).arg(first.storeId) +
-                       first.storeCity + ", " + first.storeState};
+                       PortalText::shown(first.storeCity) + ", " + PortalText::shown(first.storeState)};
 }
 
 void StoresMediator::_regroup() {

@@ -14,7 +14,8 @@ void LoginCompleteCommand::execute(const ServiceResult<UserPtr>& result) const {
     if (result.data && userModel.selectedUser())
         _signIn(*result.data);
     else
-        userModel.loginComplete(nullptr, result.errorText().isEmpty() ? UserModel::NO_USER_ERROR : result.errorText());
+        userModel.loginComplete(nullptr, result.errorText().isEmpty() ? UserModel::NO_USER_ERROR : result.errorText(),
+                                result.answered);
 }
 
 bool LoginCompleteCommand::_isClearDue() const {

@@ -136,6 +136,26 @@ TEST_F(ClearTest, GoesOnPastFilesThatCannotBeDeleted) {
     EXPECT_EQ(get<ApplicationStateModel>().clearTime(), QDateTime(now.date().addDays(1), {4, 0}));
 }
 
+TEST_F(ClearTest, NoPhotoOutlivesTheDatabaseThatHeldItsVisit) {
+    const QString path = "planograms/" + selectVisit("steps")->path() + "/1/images/";
+    const QString stray = addFile(path + "0_NaN_NaN.jpg");
+    clear();
+    EXPECT_FALSE(QFile::exists(stray)) << "no planogram rows were stored";
+
+    const QString photo = work(selectVisit("steps"));
+    {
+        const auto fault = DatabaseFault::writesTo(get<DatabaseConnection>(), "planograms");
+        clear();
+    }
+    EXPECT_TRUE(QFile::exists(photo)) << "its visit is still stored";
+    startApp();
+    EXPECT_TRUE(QFile::exists(photo)) << "the same version keeps the database";
+
+    settings.version = "1.0.1";
+    startApp();
+    EXPECT_FALSE(QFile::exists(photo));
+}
+
 TEST_F(ClearTest, KeepsARequestLogForAMonth) {
     // A file's creation time cannot be set, so it is the clock that moves.
     const QString log = addFile("logs/visit.txt");

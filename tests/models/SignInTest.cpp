@@ -113,6 +113,24 @@ TEST_F(SignInTest, ARepIsRememberedOnlyByRequestAndOnlyInTheKeychain) {
     EXPECT_FALSE(users().selectedUser());
 }
 
+TEST_F(SignInTest, OnlyASignInThatThePortalAnsweredChangesTheRememberedRep) {
+    ASSERT_EQ(attempt("demo", true), "signed in");
+    const auto remembered = device.keychain.entries;
+    ASSERT_THAT(remembered, Not(IsEmpty()));
+
+    for (const portal::Fault fault : {portal::Fault::DropBefore, portal::Fault::DropAfter, portal::Fault::Http500})
+        for (const bool remember : {true, false}) {
+            portal.fail("checkUserPass", fault);
+            EXPECT_NE(attempt("demo", remember), "signed in") << qPrintable(portal::faultName(fault));
+            EXPECT_EQ(device.keychain.entries, remembered) << qPrintable(portal::faultName(fault));
+        }
+    startApp();
+    EXPECT_TRUE(users().isRemembered());
+
+    EXPECT_NE(attempt("wrong", true), "signed in");
+    EXPECT_THAT(device.keychain.entries, IsEmpty());
+}
+
 TEST_F(SignInTest, ADamagedKeychainEntryGivesWayToTheStoredRow) {
     UserVO row;
     row.email = "row@dravlin.example";

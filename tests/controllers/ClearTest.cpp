@@ -2,43 +2,13 @@
 #include "events/SetDataEvent.h"
 #include "support/AppTest.h"
 #include "support/DatabaseFault.h"
+#include "support/LockedFolders.h"
 #include "vos/Properties.h"
 #include "vos/ScheduleDetailsVO.h"
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace {
 
 const QStringList VISIT_TABLES{"answers", "forms", "formitems", "planograms", "scans", "schedules", "teammembers"};
-
-/// While it lives, nothing can be deleted from these files' folders. Not by root either, who gives up that right.
-class LockedFolders {
-public:
-    explicit LockedFolders(QStringList files) : _files(std::move(files)) {
-        EXPECT_EQ(syscall(SYS_capget, &_thread, _rights.data()), 0);
-        auto fewer = _rights;
-        fewer[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-        EXPECT_EQ(syscall(SYS_capset, &_thread, fewer.data()), 0);
-        _permit(QFile::ReadOwner | QFile::ExeOwner);
-    }
-    ~LockedFolders() {
-        _permit(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        EXPECT_EQ(syscall(SYS_capset, &_thread, _rights.data()), 0);
-    }
-    Q_DISABLE_COPY_MOVE(LockedFolders)
-
-private:
-    void _permit(QFile::Permissions permissions) const {
-        for (const QString& file : _files)
-            EXPECT_TRUE(QFile::setPermissions(QFileInfo(file).path(), permissions));
-    }
-
-    QStringList _files;
-    __user_cap_header_struct _thread{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _rights{};
-};
 
 struct ClearTest : AppTest {
     ClearTest() {

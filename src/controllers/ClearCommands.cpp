@@ -27,6 +27,7 @@ template <class... Tables>
 
 void ForgetVisitsCommand::execute() const {
     service.dropPendingResults();
+    webSession.forget();
     userModel.stopWaiting();
     fetcher.clearData();
     documentModel.clearData();

@@ -53,7 +53,7 @@ bool Dravlin::show() {
     _splash = std::make_unique<DravlinSplashScreen>(_context.injector.get<Clock>(), SPLASH_MINIMUM_DISPLAY_TIME);
     _engine = std::make_unique<ViewEngine>(_context.mediatorMap,
                                            _context.injector.create<CustomRuntimeDPIProvider>()->runtimeDPI(),
-                                           _context.injector.get<SoftKeyboard>());
+                                           _context.injector.get<SoftKeyboard>(), _context.injector.get<WebSession>());
     _window = _engine->createView("ApplicationView", {{"splash", QVariant::fromValue(_splash.get())}});
     if (!_window)
         return false;

@@ -14,6 +14,7 @@
 #include "platform/ProtectedStore.h"
 #include "platform/SoftKeyboard.h"
 #include "platform/Vibrator.h"
+#include "platform/WebSession.h"
 
 void mapSystemPlatform(Injector& injector) {
     injector.mapSingleton<Camera, SystemCamera>();
@@ -30,4 +31,5 @@ void mapSystemPlatform(Injector& injector) {
     injector.mapSingleton<ProtectedStore, KeychainStore>();
     injector.mapSingleton<SoftKeyboard, SystemSoftKeyboard>();
     injector.mapSingleton<Vibrator, UnsupportedVibrator>();
+    injector.mapSingleton<WebSession>();
 }

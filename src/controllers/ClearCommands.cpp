@@ -27,6 +27,7 @@ template <class... Tables>
 
 void ForgetVisitsCommand::execute() const {
     service.dropPendingResults();
+    webSession.forget();
     userModel.stopWaiting();
     fetcher.clearData();
     documentModel.clearData();
@@ -49,8 +50,11 @@ void ClearDataCommand::execute() const {
 
     cleared &= deleteFolder(files, ServiceConfigUtil::TRAINING_DOCS_LOCAL_FOLDER);
     cleared &= deleteFolder(files, ServiceConfigUtil::DOCS_LOCAL_FOLDER);
-    if (planograms > 0) {
+    // Photos go with their planograms, even those taken before any planogram was stored: left, they would count
+    // towards the next rep's minimum and go up as theirs. Planograms that could not be deleted keep theirs.
+    if (planograms >= 0)
         cleared &= deleteFolder(files, ServiceConfigUtil::PLANOGRAMS_LOCAL_FOLDER);
+    if (planograms > 0) {
         // Closing compacts the file.
         database.closeDatabase();
         std::ignore = database.init();

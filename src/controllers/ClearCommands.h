@@ -10,6 +10,7 @@
 #include "models/TimerModel.h"
 #include "models/UserModel.h"
 #include "models/schedules/ScheduleStore.h"
+#include "platform/WebSession.h"
 #include "services/local/AnswersDatabase.h"
 #include "services/local/ErrorsDatabase.h"
 #include "services/local/FormItemsDatabase.h"
@@ -32,9 +33,11 @@ struct VisitTables {
     ScansDatabase& scans;
 };
 
-/// Drops every visit from memory, with the requests that are in flight for them. What is stored stays.
+/// Drops every visit from memory, with the requests that are in flight for them and what the web pages kept. What is
+/// stored stays.
 struct ForgetVisitsCommand {
     DravlinService& service;
+    WebSession& webSession;
     UserModel& userModel;
     ScheduleStore& store;
     SchedulesModel& schedulesModel;

@@ -90,8 +90,11 @@ std::optional<UserVO> StartupCommand::_setupDatabaseAndGetUser() const {
     database.closeDatabase();
 
     // The version is recorded last, so that it never stands beside another version's database. Until it is recorded
-    // every start replaces the database, which therefore must not take any work.
-    if (database.init(versionChanged) && versionChanged && !FileUtil::writeFile(versionFile, version))
+    // every start replaces the database, which therefore must not take any work. The photos go with the database that
+    // held their visits, or the next rep of a visit would find them counted and sent as theirs.
+    if (database.init(versionChanged) && versionChanged &&
+        !(QDir(files.resolvePath(ServiceConfigUtil::PLANOGRAMS_LOCAL_FOLDER)).removeRecursively() &&
+          FileUtil::writeFile(versionFile, version)))
         database.closeDatabase();
     return user;
 }

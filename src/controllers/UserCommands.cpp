@@ -14,7 +14,8 @@ void LoginCompleteCommand::execute(const ServiceResult<UserPtr>& result) const {
     if (result.data && userModel.selectedUser())
         _signIn(*result.data);
     else
-        userModel.loginComplete(nullptr, result.errorText().isEmpty() ? UserModel::NO_USER_ERROR : result.errorText());
+        userModel.loginComplete(nullptr, result.errorText().isEmpty() ? UserModel::NO_USER_ERROR : result.errorText(),
+                                result.answered);
 }
 
 bool LoginCompleteCommand::_isClearDue() const {
@@ -48,8 +49,19 @@ void LoginCompleteCommand::_signIn(const UserVO& reply) const {
         userModel.loginComplete(nullptr, UserModel::BAD_VERSION_ERROR);
         return;
     }
-    if (userModel.replacesAnotherRep(*user))
-        bus.dispatch(SetDataEvent::FORGET_VISITS);
+    if (!userModel.replacesAnotherRep(*user)) {
+        _admit(user);
+        return;
+    }
+    // Work of the last rep's that is on its way ends first, so that its verdict is kept with its visit: cut off, the
+    // portal would have it and the device would not know, and send it again.
+    service.whenWorkSent(&timerModel, [command = *this, user] {
+        command.bus.dispatch(SetDataEvent::FORGET_VISITS);
+        command._admit(user);
+    });
+}
+
+void LoginCompleteCommand::_admit(const UserPtr& user) const {
     userModel.loginComplete(user);
 
     const bool acceptedHere = properties.read(Properties::MOBILE_TERMS_AND_CONDITIONS_ACCEPTED).toLongLong() != 0;

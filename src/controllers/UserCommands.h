@@ -2,6 +2,7 @@
 
 #include "events/ServiceResponseEvent.h"
 #include "models/ApplicationStateModel.h"
+#include "models/TimerModel.h"
 #include "models/UserModel.h"
 #include "services/local/PropertiesDatabase.h"
 #include "services/remote/DravlinService.h"
@@ -15,8 +16,10 @@ struct LoginCommand {
 struct LoginCompleteCommand {
     EventBus& bus;
     const Clock& clock;
+    DravlinService& service;
     UserModel& userModel;
     ApplicationStateModel& stateModel;
+    TimerModel& timerModel;
     PropertiesDatabase& properties;
 
     void execute(const ServiceResult<UserPtr>& result) const;
@@ -24,6 +27,7 @@ struct LoginCompleteCommand {
 private:
     bool _isClearDue() const;
     void _signIn(const UserVO& reply) const;
+    void _admit(const UserPtr& user) const;
 };
 
 struct UpdateMobileTermsCommand {

@@ -53,7 +53,8 @@ void SelectedPlanogramModel::clearData() {
     _select(nullptr);
     _lastCreatedImageUrl.clear();
     _loading = false;
-    _uploadedButNotRenamed.clear();
+    // The marks stay, for the files that they stand for: when this rep comes back, those photos have been sent. A file
+    // written later at the same path takes the mark off.
 }
 
 bool SelectedPlanogramModel::loadPlanogram(const SchedulePtr& schedule, const PlanogramPtr& planogram) {

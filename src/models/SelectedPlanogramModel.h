@@ -36,7 +36,7 @@ public:
     bool setSelectedPlanogram(const PlanogramPtr& planogram);
     /// Writes its row, with its complete forms counted afresh.
     [[nodiscard]] bool saveSelectedPlanogram();
-    /// Forgets the selection and what is being sent, and tells nobody.
+    /// Forgets the selection and what is being sent, and tells nobody. Photos marked as sent in memory stay so.
     void clearData();
 
     // These lay stored work onto any planogram and leave the selection alone. False when it could not be read.
@@ -116,5 +116,6 @@ private:
 
     bool _loading = false;
     double _uploadPercentage = 0;
+    /// Photos that the portal has taken and whose names could not say so. Kept for the run, whoever signs in.
     QSet<QString> _uploadedButNotRenamed;
 };

@@ -35,13 +35,15 @@ void UserModel::loginUser(const QString& email, const QString& password, bool re
     _bus.dispatch(SetDataEvent::LOGIN_USER, user);
 }
 
-void UserModel::loginComplete(const UserPtr& user, const QString& message) {
+void UserModel::loginComplete(const UserPtr& user, const QString& message, bool answered) {
     _setLoading(false);
     if (user) {
         _lastRep = idsOf(*user);
         loginHold.reset();
     }
-    setUserToPersistence(_rememberMe ? user : nullptr);
+    // A moment without network is no reason to make the rep type the password at every start.
+    if (user || answered)
+        setUserToPersistence(_rememberMe ? user : nullptr);
     setSelectedUser(user);
     _settle(SendStep::SignIn, user ? SendVerdict::Taken : SendVerdict::Refused, message);
     _bus.dispatch(user ? ModelUpdateEvent::LOGIN_COMPLETE : ModelUpdateEvent::LOGIN_FAILED, message);

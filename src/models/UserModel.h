@@ -47,8 +47,8 @@ public:
     void stopWaiting() { _loading = false; }
 
     void loginUser(const QString& email, const QString& password, bool rememberMe);
-    /// A failure has no user.
-    void loginComplete(const UserPtr& user, const QString& message = {});
+    /// A failure has no user. One that the portal never answered leaves the remembered rep as it was.
+    void loginComplete(const UserPtr& user, const QString& message = {}, bool answered = true);
 
     void acceptMobileTermsAndConditions();
     void acceptMobileTermsAndConditionsComplete(bool accepted, const QString& error = {});

@@ -2,43 +2,13 @@
 #include "events/SetDataEvent.h"
 #include "support/AppTest.h"
 #include "support/DatabaseFault.h"
+#include "support/LockedFolders.h"
 #include "vos/Properties.h"
 #include "vos/ScheduleDetailsVO.h"
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace {
 
 const QStringList VISIT_TABLES{"answers", "forms", "formitems", "planograms", "scans", "schedules", "teammembers"};
-
-/// While it lives, nothing can be deleted from these files' folders. Not by root either, who gives up that right.
-class LockedFolders {
-public:
-    explicit LockedFolders(QStringList files) : _files(std::move(files)) {
-        EXPECT_EQ(syscall(SYS_capget, &_thread, _rights.data()), 0);
-        auto fewer = _rights;
-        fewer[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-        EXPECT_EQ(syscall(SYS_capset, &_thread, fewer.data()), 0);
-        _permit(QFile::ReadOwner | QFile::ExeOwner);
-    }
-    ~LockedFolders() {
-        _permit(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        EXPECT_EQ(syscall(SYS_capset, &_thread, _rights.data()), 0);
-    }
-    Q_DISABLE_COPY_MOVE(LockedFolders)
-
-private:
-    void _permit(QFile::Permissions permissions) const {
-        for (const QString& file : _files)
-            EXPECT_TRUE(QFile::setPermissions(QFileInfo(file).path(), permissions));
-    }
-
-    QStringList _files;
-    __user_cap_header_struct _thread{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _rights{};
-};
 
 struct ClearTest : AppTest {
     ClearTest() {
@@ -134,6 +104,26 @@ TEST_F(ClearTest, GoesOnPastFilesThatCannotBeDeleted) {
         EXPECT_EQ(QFile::exists(file), stuck.contains(file)) << qPrintable(file);
     EXPECT_EQ(get<PropertiesDatabase>().read(Properties::LAST_DATE_CLEARED).toLongLong(), now.toMSecsSinceEpoch());
     EXPECT_EQ(get<ApplicationStateModel>().clearTime(), QDateTime(now.date().addDays(1), {4, 0}));
+}
+
+TEST_F(ClearTest, NoPhotoOutlivesTheDatabaseThatHeldItsVisit) {
+    const QString path = "planograms/" + selectVisit("steps")->path() + "/1/images/";
+    const QString stray = addFile(path + "0_NaN_NaN.jpg");
+    clear();
+    EXPECT_FALSE(QFile::exists(stray)) << "no planogram rows were stored";
+
+    const QString photo = work(selectVisit("steps"));
+    {
+        const auto fault = DatabaseFault::writesTo(get<DatabaseConnection>(), "planograms");
+        clear();
+    }
+    EXPECT_TRUE(QFile::exists(photo)) << "its visit is still stored";
+    startApp();
+    EXPECT_TRUE(QFile::exists(photo)) << "the same version keeps the database";
+
+    settings.version = "1.0.1";
+    startApp();
+    EXPECT_FALSE(QFile::exists(photo));
 }
 
 TEST_F(ClearTest, KeepsARequestLogForAMonth) {

@@ -1,4 +1,6 @@
+#include "events/SetDataEvent.h"
 #include "models/PlanogramFixture.h"
+#include "support/LockedFolders.h"
 #include "utils/FileUtil.h"
 #include "vos/SignoffEntries.h"
 
@@ -22,6 +24,12 @@ protected:
     bool signOff() {
         return planograms().signoff(PlanogramWork::managerSignoff(*planogram), planogram->signoffDates.at(0), 25);
     }
+    void upload(const QString& path) {
+        EventLog sent(bus(), ModelUpdateEvent::SELECTED_PLANOGRAM_UPLOAD_PART_COMPLETE);
+        planograms().uploadImage(path);
+        EXPECT_TRUE(sent.waitFor());
+    }
+    qsizetype photosReceived() const { return portal.accepted(ServiceConfigUtil::ACTION_UPLOAD_IMAGE).size(); }
 };
 
 TEST_F(SelectedPlanogramTest, BackStepsAlongThePathWalked) {
@@ -144,11 +152,6 @@ TEST_F(SelectedPlanogramTest, OnlyPlainPhotosCountTowardsTheMinimum) {
 TEST_F(SelectedPlanogramTest, AnUploadedPhotoNeverTakesTheNameOfAnother) {
     // Without a fix every photo stands at the same place, and this portal confirms every photo alike.
     open("same-receipt");
-    const auto upload = [&](const QString& path) {
-        EventLog sent(bus(), ModelUpdateEvent::SELECTED_PLANOGRAM_UPLOAD_PART_COMPLETE);
-        planograms().uploadImage(path);
-        EXPECT_TRUE(sent.waitFor());
-    };
     ASSERT_TRUE(addPhoto());
     upload(planograms().lastCreatedImageUrl());
     ASSERT_TRUE(addPhoto());
@@ -166,14 +169,44 @@ TEST_F(SelectedPlanogramTest, AnUploadedPhotoNeverTakesTheNameOfAnother) {
     EXPECT_THAT(notMarked.events, IsEmpty());
 
     // The mark is in the name, so a restart neither forgets it nor sends the photo again.
-    const qsizetype received = portal.accepted(ServiceConfigUtil::ACTION_UPLOAD_IMAGE).size();
+    const qsizetype received = photosReceived();
     restart();
     EXPECT_THAT(files(), ElementsAre("0_NaN_NaN_Uploaded_PH-4506.jpg", "1_NaN_NaN_Uploaded_PH-4506.jpg"));
     for (const QString& photo : planograms().images())
         upload(photo);
-    EXPECT_EQ(portal.accepted(ServiceConfigUtil::ACTION_UPLOAD_IMAGE).size(), received);
+    EXPECT_EQ(photosReceived(), received);
     EXPECT_THAT(sql(QString("SELECT imagesSubmitted FROM planograms WHERE planoId = %1").arg(planogram->planoId)),
                 ElementsAre("1"));
+}
+
+TEST_F(SelectedPlanogramTest, AMarkKeptInMemoryOutlivesAnotherRepsSignIn) {
+    open("quick");
+    ASSERT_TRUE(addPhoto());
+    const QString photo = planograms().lastCreatedImageUrl();
+    {
+        const LockedFolders locked({photo});
+        EventLog notMarked(bus(), ModelUpdateEvent::UPLOAD_MARK_NOT_STORED);
+        upload(photo);
+        ASSERT_EQ(notMarked.events.size(), 1);
+    }
+    signIn(portal.secondRep());
+    signIn();
+    schedule = parse(visit());
+    planogram = schedule->details->planograms.constFirst();
+    ASSERT_TRUE(planograms().setSelectedPlanogram(planogram));
+    upload(photo);
+    EXPECT_EQ(photosReceived(), 1);
+
+    // After a clear, a new photo may take the name of one that is gone, and is not taken for it.
+    bus().dispatch(SetDataEvent::CLEAR_DATA);
+    schedule = parse(visit());
+    planogram = schedule->details->planograms.constFirst();
+    ASSERT_TRUE(planograms().setSelectedPlanogram(planogram));
+    ASSERT_TRUE(addPhoto());
+    ASSERT_EQ(planograms().lastCreatedImageUrl(), photo);
+    const qsizetype received = photosReceived();
+    upload(photo);
+    EXPECT_EQ(photosReceived(), received + 1);
 }
 
 TEST_F(SelectedPlanogramTest, AWriteWhoseRowFailsLeavesThePhotosAndTheSignoffAsTheyWere) {

@@ -1,15 +1,20 @@
 #include "events/ModelUpdateEvent.h"
 #include "events/SetDataEvent.h"
+#include "events/TrackingEvent.h"
 #include "models/ApplicationStateModel.h"
 #include "models/SchedulesModel.h"
 #include "models/SelectedPlanogramModel.h"
 #include "models/SelectedScheduleModel.h"
 #include "models/UserModel.h"
 #include "services/local/PropertiesDatabase.h"
+#include "services/local/SchedulesDatabase.h"
 #include "services/local/UserDatabase.h"
 #include "support/AppTest.h"
 #include "support/DatabaseFault.h"
+#include "support/PlanogramWork.h"
 #include "utils/AppVersion.h"
+#include "utils/PhotoFileName.h"
+#include "utils/ServiceConfigUtil.h"
 #include "vos/Properties.h"
 #include "vos/ScheduleDetailsVO.h"
 #include "vos/ScheduleVO.h"
@@ -113,6 +118,24 @@ TEST_F(SignInTest, ARepIsRememberedOnlyByRequestAndOnlyInTheKeychain) {
     EXPECT_FALSE(users().selectedUser());
 }
 
+TEST_F(SignInTest, OnlyASignInThatThePortalAnsweredChangesTheRememberedRep) {
+    ASSERT_EQ(attempt("demo", true), "signed in");
+    const auto remembered = device.keychain.entries;
+    ASSERT_THAT(remembered, Not(IsEmpty()));
+
+    for (const portal::Fault fault : {portal::Fault::DropBefore, portal::Fault::DropAfter, portal::Fault::Http500})
+        for (const bool remember : {true, false}) {
+            portal.fail("checkUserPass", fault);
+            EXPECT_NE(attempt("demo", remember), "signed in") << qPrintable(portal::faultName(fault));
+            EXPECT_EQ(device.keychain.entries, remembered) << qPrintable(portal::faultName(fault));
+        }
+    startApp();
+    EXPECT_TRUE(users().isRemembered());
+
+    EXPECT_NE(attempt("wrong", true), "signed in");
+    EXPECT_THAT(device.keychain.entries, IsEmpty());
+}
+
 TEST_F(SignInTest, ADamagedKeychainEntryGivesWayToTheStoredRow) {
     UserVO row;
     row.email = "row@dravlin.example";
@@ -169,4 +192,40 @@ TEST_F(SignInTest, AnotherRepFindsNothingOfTheFirstInMemory) {
 
     signIn();
     EXPECT_TRUE(listedVisit("quick")->availableOffline);
+}
+
+TEST_F(SignInTest, APartOnItsWayWhenAnotherRepSignsInEndsFirstAndIsKept) {
+    using Config = ServiceConfigUtil;
+    signIn();
+    const SchedulePtr visit = selectVisit("quick");
+    auto& planograms = get<SelectedPlanogramModel>();
+    ASSERT_TRUE(planograms.setSelectedPlanogram(visit->details->planograms.constFirst()));
+    ASSERT_TRUE(planograms.saveBitmapDataAsImage(PlanogramWork::jpeg(), {}));
+    const QString folder = QFileInfo(planograms.lastCreatedImageUrl()).path();
+
+    portal.hold(Config::ACTION_UPLOAD_IMAGE);
+    portal.hold(Config::ACTION_CONFIRM_PAYROLL);
+    planograms.uploadImage(planograms.lastCreatedImageUrl());
+    get<SelectedScheduleModel>().submitPayroll();
+    ASSERT_TRUE(waitUntil([&] { return portal.heldCount() == 2; }));
+
+    EventLog signedIn(bus(), ModelUpdateEvent::LOGIN_COMPLETE);
+    EventLog steps(bus(), TrackingEvent::EVENT);
+    const auto replied = [&] {
+        return std::ranges::any_of(steps.events,
+                                   [](const TrackingEvent& step) { return step.action == "Login Result"; });
+    };
+    users().loginUser(portal.secondRep().email, portal.secondRep().password, false);
+    ASSERT_TRUE(waitUntil(replied));
+    EXPECT_THAT(signedIn.events, IsEmpty()) << "before the parts on their way have ended";
+    EXPECT_TRUE(users().loading());
+    portal.release();
+    ASSERT_TRUE(signedIn.waitFor());
+    EXPECT_EQ(users().selectedUser()->repControlId, portal.secondRep().repControlId);
+    EXPECT_FALSE(get<SelectedScheduleModel>().selectedSchedule());
+
+    const QStringList photos = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(photos.size(), 1);
+    EXPECT_TRUE(PhotoFileName::isUploaded(photos.constFirst())) << qPrintable(photos.constFirst());
+    EXPECT_TRUE(get<SchedulesDatabase>().select(ScheduleTO::create(*visit)).value_or(ScheduleTO()).payrollSubmitted);
 }

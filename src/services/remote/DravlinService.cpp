@@ -54,12 +54,14 @@ ReplyHandler DravlinService::_judge(const RequestObject& request, EventType<Resu
 }
 
 template <class Result, class Rule>
-void DravlinService::_send(RequestObject request, EventType<Result> type, Rule rule, const RequestSubject& subject) {
+void DravlinService::_send(RequestObject request, EventType<Result> type, Rule rule, const RequestSubject& subject,
+                           bool isWork) {
     // Tracking takes the password out of the request, so the body is copied first.
     RequestObject body = request;
     body.set("app_version", _appVersion);
     TrackingEvent::step("serviceRequest", &request).raise(_bus);
-    _transport.post(body, _judge(request, type, rule, subject));
+    ReplyHandler onReply = _judge(request, type, rule, subject);
+    _transport.post(body, isWork ? _countedAsWork(std::move(onReply)) : std::move(onReply));
 }
 
 /// Sends a part of a visit's work, and logs it.
@@ -71,8 +73,30 @@ void DravlinService::_submit(const RequestObject& request, EventType<Result> typ
                           _judge(request, type, rule, subject));
         return;
     }
-    _send(request, type, rule, subject);
+    _send(request, type, rule, subject, true);
     writeToFile(request, *subject.schedule);
+}
+
+ReplyHandler DravlinService::_countedAsWork(ReplyHandler handler) {
+    ++_workOnItsWay;
+    return [this, handler = std::move(handler)](const PortalReply& reply) {
+        handler(reply);
+        if (--_workOnItsWay == 0)
+            _onWork_sentHandler();
+    };
+}
+
+void DravlinService::_onWork_sentHandler() {
+    for (const auto& [context, then] : std::exchange(_afterWork, {}))
+        if (context)
+            then();
+}
+
+void DravlinService::whenWorkSent(const QObject* context, std::function<void()> then) {
+    if (_workOnItsWay == 0)
+        then();
+    else
+        _afterWork.append({context, std::move(then)});
 }
 
 void DravlinService::_trackError(RequestObject request, const QString& text) {
@@ -81,6 +105,8 @@ void DravlinService::_trackError(RequestObject request, const QString& text) {
 
 void DravlinService::dropPendingResults() {
     _transport.closeAll();
+    _workOnItsWay = 0;
+    _onWork_sentHandler();
 }
 
 void DravlinService::login(const QString& email, const QString& password) {
@@ -250,8 +276,8 @@ void DravlinService::uploadImage(const QString& path, const SchedulePtr& schedul
     RequestObject fields = request;
     TrackingEvent::step("uploadImage", &fields).raise(_bus);
     _transport.upload(fields, path, raiseAs(Response::UPLOAD_IMAGE_PROGRESS_RESULT, _bus),
-                      _judge(fields, Response::UPLOAD_IMAGE_RESULT, ReplyRules::confirmation,
-                             {.schedule = schedule, .planogram = planogram, .filePath = path}));
+                      _countedAsWork(_judge(fields, Response::UPLOAD_IMAGE_RESULT, ReplyRules::confirmation,
+                                            {.schedule = schedule, .planogram = planogram, .filePath = path})));
     writeToFile(fields, *schedule);
 }
 

@@ -6,6 +6,7 @@
 #include "vos/Forward.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 class EventBus;
 class ServiceConfigUtil;
@@ -74,16 +75,25 @@ public:
     /// one has to stop waiting. An error report belongs to no visit, and goes on.
     void dropPendingResults();
 
+    /// Calls `then` once none of the rep's work (a form, questions, a photo, a payroll) is on its way: at once if none
+    /// is, or else after the result of the last has been raised, or when they are dropped. Not if `context` is gone.
+    void whenWorkSent(const QObject* context, std::function<void()> then);
+
     /// Appends to the visit's request log.
     void writeToFile(const RequestObject& request, const ScheduleVO& schedule) const { _log.append(request, schedule); }
 
 private:
     template <class Result, class Rule>
-    void _send(RequestObject request, EventType<Result> type, Rule rule, const RequestSubject& subject);
+    void _send(RequestObject request, EventType<Result> type, Rule rule, const RequestSubject& subject,
+               bool isWork = false);
     template <class Result, class Rule>
     void _submit(const RequestObject& request, EventType<Result> type, Rule rule, const RequestSubject& subject);
     template <class Result, class Rule>
     ReplyHandler _judge(const RequestObject& request, EventType<Result> type, Rule rule, const RequestSubject& subject);
+
+    /// Counts a request of the rep's work as on its way until its handler has run.
+    ReplyHandler _countedAsWork(ReplyHandler handler);
+    void _onWork_sentHandler();
 
     void _submitCountForm(const QString& action, const FormPtr& form, const UserVO& user);
     void _trackError(RequestObject request, const QString& text);
@@ -93,4 +103,6 @@ private:
     RequestLog _log;
     PortalTransport _transport;
     PortalTransport _reportTransport;
+    int _workOnItsWay = 0;
+    QList<std::pair<QPointer<const QObject>, std::function<void()>>> _afterWork;
 };

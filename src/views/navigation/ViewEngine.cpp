@@ -5,8 +5,10 @@
 
 #include <QQmlComponent>
 
-ViewEngine::ViewEngine(const MediatorMap& mediatorMap, int runtimeDPI, SoftKeyboard& keyboard)
-    : _mediatorMap(mediatorMap), _deviceScreen(new DeviceScreen(runtimeDPI, keyboard, this)) {
+ViewEngine::ViewEngine(const MediatorMap& mediatorMap, int runtimeDPI, SoftKeyboard& keyboard, WebSession& webSession)
+    : _mediatorMap(mediatorMap),
+      _deviceScreen(new DeviceScreen(runtimeDPI, keyboard, this)),
+      _webProfiles(new WebProfiles(*this, webSession)) {
     PasswordFieldAccessibility::install();
     addImageProvider("icons", new IconProvider);
     addImportPath("qrc:/qt/qml");

@@ -1,3 +1,4 @@
+#include "events/SetDataEvent.h"
 #include "models/ApplicationStateModel.h"
 #include "services/local/ErrorsDatabase.h"
 #include "support/WebSteps.h"
@@ -119,4 +120,39 @@ TEST_F(PortalPageTest, AsATabItHasNoActionBarAndNamesTheSelectedVisit) {
     device.lifeCycle.leaveAndReturn();
     pageText(item("viewport"));
     EXPECT_EQ(portal.requests(ServiceConfigUtil::HTML_WORKORDERS).size(), 1);
+}
+
+TEST_F(PortalPageTest, TheNextRepsPagesGetNothingThatTheLastRepsPagesKept) {
+    const auto open = [&](const QString& row, const QString& key) {
+        const qsizetype before = portal.requests(key).size();
+        pages.openFromMenu(row);
+        waitFor(row, [&] { return portal.requests(key).size() > before && !isShown("busyIndicator"); });
+        return item("viewport");
+    };
+    portal.setCookie("session=first-rep; Path=/; Max-Age=3600");
+    runInPage(open("Profile", "profile"), "localStorage.kept = 'first-rep'");
+    portal.setCookie({});
+    const QString kept = "String(localStorage.kept)";
+    tap("homeButton");
+    ASSERT_EQ(runInPage(open("Contacts", "contacts"), kept), "first-rep") << "the rep's own pages share a session";
+    ASSERT_EQ(portal.last("contacts").cookie, "session=first-rep");
+    tap("homeButton");
+
+    signIn(portal.secondRep());
+    waitForView("MainMenuView");
+    portal.setCookie("session=second-rep; Path=/; Max-Age=3600");
+    QQuickItem* pane = open("Contacts", "contacts");
+    EXPECT_EQ(runInPage(pane, kept), "undefined");
+    EXPECT_EQ(portal.last("contacts").cookie, "");
+    runInPage(pane, "localStorage.kept = 'second-rep'");
+    portal.setCookie({});
+
+    // The daily clear, with the page still shown.
+    bus().dispatch(SetDataEvent::CLEAR_DATA);
+    get<ApplicationStateModel>().popAll(ViewTitles::LOGIN_VIEW);
+    waitForView("LoginView");
+    signIn(portal.secondRep());
+    waitForView("MainMenuView");
+    EXPECT_EQ(runInPage(open("Profile", "profile"), kept), "undefined");
+    EXPECT_EQ(portal.last("profile").cookie, "");
 }

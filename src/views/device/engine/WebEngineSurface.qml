@@ -2,7 +2,8 @@ import QtQuick
 import QtWebEngine
 import Dravlin.Views
 
-// The only file that knows the web engine. Its default profile is off the record: nothing is kept on disk.
+// With its profile, the only files that know the web engine. The profile is the rep's session, off the record:
+// nothing is kept on disk, and nothing is left for the next rep.
 WebEngineView {
     id: root
 
@@ -20,6 +21,7 @@ WebEngineView {
     }
 
     objectName: "webSurface"
+    profile: WebProfiles.take(root) as WebEngineProfile
     // The engine's own error page would spell out the address.
     settings.errorPageEnabled: false
     settings.autoLoadIconsForPage: false

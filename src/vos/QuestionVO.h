@@ -55,6 +55,9 @@ struct QuestionVO {
         return questionTypeId == QUESTION_TYPE_OPTIMIZED_PHOTO || questionTypeId == QUESTION_TYPE_UNOPTIMIZED_PHOTO;
     }
 
+    /// A photo question that offers no answer of its own. The photo is its answer, which names no branch.
+    bool takesBarePhoto() const { return formElement == RADIO_ELEMENT && isPhoto() && answers.isEmpty(); }
+
     bool isComputed() const {
         return questionTypeId == QUESTION_TYPE_SELECT_NUMBERIC ||
                questionTypeId == QUESTION_TYPE_SELECT_2_DECIMAL_PRICE ||

@@ -13,6 +13,8 @@ struct QuestionVO {
     static constexpr QLatin1StringView SELECT_ELEMENT{"select"};
     static constexpr QLatin1StringView TEXT_AREA_ELEMENT{"textarea"};
     static constexpr QLatin1StringView UPLOAD_ELEMENT{"upload"};
+    /// The portal's word, in place of an answer's label, for "not answered".
+    static constexpr QLatin1StringView NOT_ANSWERED{"-99999"};
 
     // The type decides how its answers are worked out.
     static constexpr int QUESTION_TYPE_TEXT_SHORT_FREEFORM = 1000;

@@ -8,11 +8,14 @@
 #include <optional>
 
 struct IntervalVO {
-    int count = 0;    ///< Seconds since it was registered.
-    int interval = 0; ///< It is tripped from this count on.
+    int count = 0;        ///< Seconds since it was registered.
+    int interval = 0;     ///< It is tripped from this count on.
+    bool setBack = false; ///< Registered while the clock stood before the last second counted.
 };
 
-/// The one-second ticker. It counts by the wall clock, so time spent suspended is caught up at the next tick.
+/// The one-second ticker. It counts by the wall clock, so time spent suspended is caught up at the next tick. While
+/// the clock stands before the last second counted, it counts nothing, so that a clock set back and put right again
+/// counts the time between once.
 class TimerModel : public QObject {
 public:
     static constexpr std::chrono::milliseconds TIMER_INTERVAL{1000};
@@ -30,6 +33,7 @@ public:
 private:
     void _onTimer_timerHandler();
     qint64 _takeElapsedSeconds();
+    bool _isClockSetBack() const;
 
     EventBus& _bus;
     const Clock& _clock;

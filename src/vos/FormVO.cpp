@@ -33,13 +33,20 @@ struct AuditAnswer {
     QString label;
 };
 
+/// Those of a set that holds any. `question_count` counts a question that asks nothing too, so its place goes up
+/// unanswered, as the questions work order sends a question without an answer.
 QList<AuditAnswer> answersOf(const AnswerSetVO& set, const FormVO& form) {
     QList<AuditAnswer> answers;
-    for (qsizetype j = 0; j < std::min(set.answers.size(), form.questions.size()); ++j) {
-        if (const AnswerPtr& answer = set.answers[j])
-            answers.append({j, QString::number(form.questions[j]->questionId), answer->label.value_or("")});
+    bool answered = false;
+    for (qsizetype j = 0; j < form.questions.size(); ++j) {
+        const QuestionVO& question = *form.questions[j];
+        const AnswerPtr answer = set.answers.value(j);
+        if (answer || question.asksNothing())
+            answers.append({j, QString::number(question.questionId),
+                            answer ? answer->label.value_or("") : QString(QuestionVO::NOT_ANSWERED)});
+        answered = answered || answer;
     }
-    return answers;
+    return answered ? answers : QList<AuditAnswer>();
 }
 
 /// These keys have no room for a second set, so an item's last set is the one that they carry.

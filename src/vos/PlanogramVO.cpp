@@ -40,8 +40,7 @@ RequestObject PlanogramVO::toQuestionsSendData(RequestObject request) const {
         request.set("question_id_no" + n, question->questionId);
         request.set("question_type_id" + n, question->questionTypeId);
         request.set("question_text" + n, question->questionText);
-        // "-99999" is the portal's word for "not answered".
-        request.set("question_response" + n, answer ? answer->label.value_or("") : "-99999");
+        request.set("question_response" + n, answer ? answer->label.value_or("") : QString(QuestionVO::NOT_ANSWERED));
         request.set("question_response_id" + n, answer ? answer->id : "0");
     }
     request.set("enable_question_list", ids.join(", "));

@@ -13,6 +13,8 @@ struct QuestionVO {
     static constexpr QLatin1StringView SELECT_ELEMENT{"select"};
     static constexpr QLatin1StringView TEXT_AREA_ELEMENT{"textarea"};
     static constexpr QLatin1StringView UPLOAD_ELEMENT{"upload"};
+    /// The portal's word, in place of an answer's label, for "not answered".
+    static constexpr QLatin1StringView NOT_ANSWERED{"-99999"};
 
     // The type decides how its answers are worked out.
     static constexpr int QUESTION_TYPE_TEXT_SHORT_FREEFORM = 1000;
@@ -54,6 +56,9 @@ struct QuestionVO {
     bool isPhoto() const {
         return questionTypeId == QUESTION_TYPE_OPTIMIZED_PHOTO || questionTypeId == QUESTION_TYPE_UNOPTIMIZED_PHOTO;
     }
+
+    /// A photo question that offers no answer of its own. The photo is its answer, which names no branch.
+    bool takesBarePhoto() const { return formElement == RADIO_ELEMENT && isPhoto() && answers.isEmpty(); }
 
     bool isComputed() const {
         return questionTypeId == QUESTION_TYPE_SELECT_NUMBERIC ||

@@ -54,7 +54,7 @@ TEST(TimerModelTest, ALateTickDoesNotCostTheNextOneItsSecond) {
     EXPECT_EQ(ticker.getIntervalCurrentCount("countdown"), 5);
 }
 
-TEST_F(TickerTest, CatchesUpAfterASuspensionAndCountsNothingWhenTheClockIsSetBack) {
+TEST_F(TickerTest, CatchesUpAfterASuspensionAndCountsNothingWhileTheClockIsSetBack) {
     startAt({12, 0});
     const auto countAfterATick = [&] {
         device.clock.advance(1s);
@@ -66,9 +66,20 @@ TEST_F(TickerTest, CatchesUpAfterASuspensionAndCountsNothingWhenTheClockIsSetBac
     jump(-1ms);
     EXPECT_EQ(countAfterATick(), 602);
     EXPECT_EQ(countAfterATick(), 603);
+
+    // Put right, the clock tells the seconds that passed meanwhile, and they are counted once.
     jump(-1h);
     EXPECT_EQ(countAfterATick(), 603);
-    EXPECT_EQ(countAfterATick(), 604);
+    EXPECT_EQ(countAfterATick(), 603);
+    jump(1h);
+    EXPECT_EQ(countAfterATick(), 606);
+    EXPECT_EQ(countAfterATick(), 607);
+
+    // Left back, it counts again once it has caught up with the last second counted.
+    jump(-10s);
+    for (int tick = 0; tick < 10; ++tick)
+        EXPECT_EQ(countAfterATick(), 607);
+    EXPECT_EQ(countAfterATick(), 608);
 }
 
 TEST_F(TickerTest, TheClearIsDueAtTheNextFourOClock) {

@@ -233,6 +233,16 @@ TEST_F(SelectedFormTest, AQuestionThatAsksNothingLeavesNoGapInAStoredPass) {
     ASSERT_TRUE(forms().setSelectedFormItem(done));
     EXPECT_TRUE(done->questionsComplete) << "as the item restores it";
     EXPECT_FALSE(untouched->questionsComplete);
+
+    // The question is counted, so its place goes up too, unanswered.
+    forms().submitForm();
+    ASSERT_TRUE(waitUntil([&] { return portal.requests(ServiceConfigUtil::ACTION_SUBMIT_UPC_DATA).size() == 1; }));
+    const portal::Request sent = portal.last(ServiceConfigUtil::ACTION_SUBMIT_UPC_DATA);
+    EXPECT_EQ(sent.refusal, "");
+    EXPECT_EQ(sent.value("question_count"), "3");
+    EXPECT_EQ(sent.value("question_id_no_2"), "3702");
+    EXPECT_EQ(sent.value("answer_3702_1"), "-99999");
+    EXPECT_FALSE(sent.fields().contains("answer_3702_2"));
 }
 
 } // namespace

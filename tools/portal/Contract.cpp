@@ -78,6 +78,31 @@ const QHash<QString, Contract>& contracts() {
     return table;
 }
 
+/// An audit that sends answers names the question at each place that `question_count` counts, and answers each of
+/// those questions for every item that it answers at all. Both audits send `answer_` + question + "_" + item.
+QStringList auditKeys(const Fields& fields) {
+    QStringList items;
+    for (auto field = fields.lowerBound("answer_"); field != fields.end() && field.key().startsWith("answer_");
+         ++field) {
+        if (const QStringList parts = field.key().split('_'); parts.size() == 3)
+            items << parts[2];
+    }
+    items.removeDuplicates();
+    if (items.isEmpty())
+        return {};
+
+    QStringList keys;
+    // A count beyond the number of fields is bound to show a missing key early on.
+    const auto count = std::min<qsizetype>(fields["question_count"].toInt(), fields.size());
+    for (int place = 1; place <= count; ++place) {
+        const QString question = "question_id_no_" + QString::number(place);
+        keys << question;
+        for (const QString& item : std::as_const(items))
+            keys << "answer_" + fields[question] + '_' + item;
+    }
+    return keys;
+}
+
 /// The keys that are due only because of another key's value.
 QStringList dependentKeys(const Fields& fields) {
     if (fields["data_action"] == "reschedule")
@@ -86,6 +111,8 @@ QStringList dependentKeys(const Fields& fields) {
         return {"PiecePrice"};
     if (fields.contains("store_signoff_name") && fields["recordcount"].toInt() > 0)
         return words("enable_question_list enable_question_cnt");
+    if (fields.contains("question_count"))
+        return auditKeys(fields);
     return {};
 }
 

@@ -28,7 +28,9 @@ bool takesAnyLabel(const QuestionVO& question) {
 
 void restoreAnswer(const QuestionPtr& question, const QString& label) {
     const QList<AnswerPtr>& offered = question->answers;
-    if (offered.isEmpty()) {
+    if (question->takesBarePhoto()) {
+        question->answer = std::make_shared<AnswerVO>(AnswerVO{.question = question, .label = label});
+    } else if (offered.isEmpty()) {
         if (question->formElement != QuestionVO::SELECT_ELEMENT)
             return;
         question->answer = ComputedAnswers::withLabel(question, label);

@@ -68,9 +68,15 @@ QuestionPtr QuestionWalk::_nextQuestion() const {
     if (!_walking)
         return nullptr;
     // With nothing to answer, nothing names a branch, so the list goes on.
-    if (const QuestionPtr question = currentQuestion(); question && question->asksNothing())
+    const QuestionPtr question = currentQuestion();
+    if (question && question->asksNothing())
         return _questions.value(_questions.indexOf(question) + 1);
-    return _currentAnswer && _currentAnswer->label ? _questionAfter(*_currentAnswer) : nullptr;
+    if (!_currentAnswer || !_currentAnswer->label)
+        return nullptr;
+    // Nor does a photo that stands for no possible answer.
+    if (question && question->takesBarePhoto())
+        return _questions.value(_questions.indexOf(question) + 1);
+    return _questionAfter(*_currentAnswer);
 }
 
 void QuestionWalk::_announceAnswer(const AnswerPtr& answer) {

@@ -2,6 +2,7 @@
 
 #include "services/remote/PortalReply.h"
 #include "utils/ConversionUtil.h"
+#include "utils/parsing/TextReplyParser.h"
 #include "vos/PrecallDataVO.h"
 
 namespace {
@@ -71,9 +72,8 @@ ServiceResult<UserPtr> ReplyRules::user(const QString& reply) {
 
 ServiceResponseEvent::Schedules ReplyRules::schedules(const QString& reply) {
     auto result = wordedRule<std::optional<ScheduleList>>(reply, ConversionUtil::convertStringToArrayOfSchedules);
-    // Any words without a visit mean a day off. Somebody's web page, or bytes that are no text, must not.
-    const bool isForeign = reply.trimmed().startsWith('<') || reply.contains(QChar::ReplacementCharacter);
-    if (result.data && result.data->isEmpty() && isForeign)
+    // A day off is a list of separators alone. Words of which no visit can be read are a notice or somebody's page.
+    if (result.data && result.data->isEmpty() && TextReplyParser::holdsScheduleRecords(Field(reply)))
         return {.errorMessage = UNREADABLE};
     return result;
 }

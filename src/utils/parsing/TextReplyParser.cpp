@@ -35,6 +35,16 @@ SchedulePtr readSchedule(const Record& record) {
     return schedule;
 }
 
+/// Hands each record of a schedule list that is not empty to `read`.
+void forEachScheduleRecord(Field reply, const auto& read) {
+    for (const Field group : reply.trimmed().split(Separator::GROUPS)) {
+        for (const Field entry : group.split(Separator::RECORDS)) {
+            if (!entry.isEmpty())
+                read(entry.split(Separator::FIELDS));
+        }
+    }
+}
+
 } // namespace
 
 std::optional<QString> TextReplyParser::errorMessage(Field reply) {
@@ -69,13 +79,17 @@ std::optional<ScheduleList> TextReplyParser::schedules(Field reply) {
         return std::nullopt;
 
     ScheduleList schedules;
-    for (const Field group : reply.trimmed().split(Separator::GROUPS)) {
-        for (const Field entry : group.split(Separator::RECORDS)) {
-            if (const Record record = entry.split(Separator::FIELDS); record.size() > 1)
-                schedules << readSchedule(record);
-        }
-    }
+    forEachScheduleRecord(reply, [&](const Record& record) {
+        if (record.size() > 1)
+            schedules << readSchedule(record);
+    });
     return schedules;
+}
+
+bool TextReplyParser::holdsScheduleRecords(Field reply) {
+    bool holds = false;
+    forEachScheduleRecord(reply, [&](const Record&) { holds = true; });
+    return holds;
 }
 
 ComponentsDataPtr TextReplyParser::componentsData(Field reply) {

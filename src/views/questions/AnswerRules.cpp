@@ -126,6 +126,9 @@ QString AnswerRules::textFor(const AnswerVO& answer) const {
 }
 
 AnswerPtr AnswerRules::labelled(const std::optional<QString>& label) const {
+    // Such an answer has no id, and the work order sends it as it sends any answer without one.
+    if (_question->takesBarePhoto())
+        return std::make_shared<AnswerVO>(AnswerVO{.question = _question, .label = label});
     if (_question->answers.isEmpty())
         return nullptr;
     // A copy, so that an answer which cannot be stored leaves the stored one as it was.

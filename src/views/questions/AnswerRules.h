@@ -37,7 +37,8 @@ public:
     /// What the control shows for an answer that was given earlier.
     QString textFor(const AnswerVO& answer) const;
 
-    /// The question's one possible answer, which carries its branch, under this label. None when it has no such answer.
+    /// The question's one possible answer, which carries its branch, under this label. None when it has no such answer,
+    /// except for a photo question, whose photo is then an answer of its own.
     AnswerPtr labelled(const std::optional<QString>& label) const;
 
 private:

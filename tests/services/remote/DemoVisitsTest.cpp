@@ -58,7 +58,10 @@ void expectAnswerable(const QList<QuestionPtr>& questions) {
     for (const QuestionPtr& question : questions) {
         SCOPED_TRACE(question->questionId);
         const QList<AnswerPtr> answers = someAnswersOf(question);
-        EXPECT_EQ(answers.isEmpty(), question->asksNothing());
+        // The photo is the answer to a photo question, whether or not it offers one.
+        if (!question->isPhoto()) {
+            EXPECT_EQ(answers.isEmpty(), question->asksNothing());
+        }
         for (const AnswerPtr& answer : answers) {
             ASSERT_TRUE(answer && answer->label);
             EXPECT_THAT(targets, testing::Contains(answer->gotoQuestionId));

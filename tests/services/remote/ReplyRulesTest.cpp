@@ -40,11 +40,18 @@ TEST(ReplyRules, ARefusedReadHasAText) {
     expectVerdicts(ReplyRules::schedules, cases);
     expectVerdicts(ReplyRules::rescheduleData, cases);
     expectVerdicts([](const QString& reply) { return ReplyRules::details(reply, nullptr); }, cases);
-    expectVerdicts(ReplyRules::schedules,
-                   {{"", "no"},
-                    {"!@", "yes"},
-                    {"none", "yes"},
-                    {"<html>Free Wi-Fi</html>", "no:The portal's reply could not be read. Please try again."}});
+}
+
+TEST(ReplyRules, AListOfWhichNoRecordCanBeReadIsNoEmptyDay) {
+    const QString unreadable = "no:The portal's reply could not be read. Please try again.";
+    expectVerdicts(ReplyRules::schedules, {{"", "no"},
+                                           {"!@", "yes"},
+                                           {" \r\n!@ \n!$\t!@\n", "yes"},
+                                           {"none", unreadable},
+                                           {"Service temporarily unavailable\n", unreadable},
+                                           {"Busy!$\nTry later!@\n", unreadable},
+                                           {"<html>Free Wi-Fi</html>", unreadable},
+                                           {"!@x~y", "yes"}});
 }
 
 TEST(ReplyRules, AWorkOrderNeedsANumber) {

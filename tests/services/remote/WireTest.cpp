@@ -163,6 +163,34 @@ TEST_F(Wire, Audits) {
                &DravlinService::submitMupcForm, makeAudit("MUPC Level Audit"));
 }
 
+TEST_F(Wire, AnAuditSendsThePlaceOfAQuestionThatAsksNothingAsUnanswered) {
+    const auto radio = [](int id) {
+        QuestionPtr asked = question(id);
+        asked->formElement = QuestionVO::RADIO_ELEMENT;
+        asked->answers = {answer("Yes", "1")};
+        return asked;
+    };
+    const QString common = "action=setUpcData|rep_control_id=5101|skip_inv=0|question_count=3"
+                           "|question_id_no_1=71|question_id_no_2=73|question_id_no_3=72"
+                           "|answer_71_1=a|answer_73_1=-99999|answer_72_1=b";
+    for (const QString type : {FormVO::UPC_LABEL, FormVO::MUPC_LABEL}) {
+        FormPtr audit = makeForm(type, {0, 0});
+        audit->questions = {radio(71), question(73), radio(72)};
+        audit->questions[1]->formElement = "upload";
+        audit->formItems[0]->answerSets = {std::make_shared<AnswerSetVO>(AnswerSetVO{{answer("a"), {}, answer("b")}})};
+        // A pass with nothing in it sends nothing, as ever.
+        audit->formItems[1]->answerSets = {std::make_shared<AnswerSetVO>(AnswerSetVO{{{}, {}, {}}})};
+        if (type == FormVO::UPC_LABEL)
+            expectForm(common + "|form_type=uf|recordcount=2|UPC_1=0501|UPC_2=0502", &DravlinService::submitUpcForm,
+                       audit);
+        else
+            expectForm(common + "|form_type=edf|recordcount=1|UPC_1=0501|question_id_no_0501_0_1=71"
+                                "|question_id_no_0501_1_1=73|question_id_no_0501_2_1=72|answer_0501_71_1=a"
+                                "|answer_0501_73_1=-99999|answer_0501_72_1=b",
+                       &DravlinService::submitMupcForm, audit);
+    }
+}
+
 TEST_F(Wire, ScanTimesAreLocalAndOnTheTwelveHourClock) {
     const QList<QDateTime> times{QDateTime(QDate(2031, 1, 5), QTime(15, 7, 9)).toUTC(),
                                  QDateTime(QDate(2031, 3, 1), QTime(0, 30))};

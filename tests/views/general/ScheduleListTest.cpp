@@ -176,6 +176,24 @@ TEST_F(ScheduleListTest, AFailedLoadSaysWhyUntilARefreshSucceeds) {
     EXPECT_TRUE(isShown("row"));
 }
 
+TEST_F(ScheduleListTest, AListReplyWithoutARecordIsUnreadableUnlessItHoldsNothingAtAll) {
+    openList();
+    ASSERT_TRUE(isShown("row"));
+
+    portal.reply(LIST, "Service temporarily unavailable\n");
+    tap("refreshButton");
+    page.waitUntilIdle();
+    EXPECT_EQ(textOf("errorLabel"), "The portal's reply could not be read. Please try again.");
+    EXPECT_TRUE(showsText("Your visits could not be loaded"));
+    EXPECT_FALSE(showsText("No visits scheduled"));
+
+    portal.reply(LIST, "!@");
+    tap("refreshButton");
+    page.waitUntilIdle();
+    EXPECT_FALSE(isShown("errorLabel"));
+    EXPECT_TRUE(showsText("No visits scheduled"));
+}
+
 TEST_F(ScheduleListTest, WhileTheVisitsLoadTheEmptyListTurnsASpinnerAndIsNotFaded) {
     portal.hold(LIST);
     EntryPages(*this).openFromMenu("Schedules");

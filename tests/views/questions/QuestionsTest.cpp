@@ -126,6 +126,44 @@ TEST_F(QuestionsTest, AQuestionWithoutAnswerControlsIsPassedAndSentUnanswered) {
     EXPECT_THAT(responses, ElementsAre("Yes/1", "-99999/0", "0.50/", "-99999/0", "-99999/0", "-99999/0", "-99999/0"));
 }
 
+TEST_F(QuestionsTest, APhotoQuestionThatOffersNoAnswerTakesThePhotoAsItsAnswerAndTheListGoesOn) {
+    launchOnMenu("gift-tins");
+    workTo(Stage::FormsDone);
+    pages.openQuestions();
+    pages.answerAll({"Yes"});
+    ASSERT_TRUE(asks("photo of the stocked bay"));
+    EXPECT_THAT(enabledButtons(), ElementsAre("First", "Back"));
+    pages.answerWithPhoto(markedPicture({640, 480}));
+    EXPECT_THAT(enabledButtons(), ElementsAre("First", "Back", "Next"));
+    const QString path = runSql(database(), "SELECT label FROM answers WHERE questionId = 3712").value(0);
+    EXPECT_TRUE(path.endsWith("questionId=3712.jpg")) << qPrintable(path);
+
+    // The answer outlives a restart, and leads on as before.
+    launchOnMenu("gift-tins");
+    pages.openQuestions();
+    pages.answerAll({"Yes"});
+    item("acceptButton");
+    EXPECT_EQ(shownPicture().size(), QSize(640, 480));
+    EXPECT_THAT(enabledButtons(), ElementsAre("First", "Back", "Next"));
+    tap("nextButton");
+    EXPECT_TRUE(asks("account team"));
+    pages.answerAndEnd({"Stocked"});
+    EXPECT_EQ(state().currentView(), "Signoff");
+
+    SignoffPage(*this).signOff("Dana Whitlock", 30);
+    ASSERT_TRUE(PlanogramWork(app->context().injector).upload(planogram));
+    const portal::Request sent = portal.last(ServiceConfigUtil::ACTION_SUBMIT_QUESTIONS_WORKORDER);
+    EXPECT_EQ(sent.value("question_response2"), path);
+    // As for any answer without an id of its own.
+    EXPECT_TRUE(sent.fields().contains("question_response_id2"));
+    EXPECT_EQ(sent.value("question_response_id2"), "");
+    EXPECT_EQ(sent.value("question_response3"), "Stocked");
+    QStringList photos;
+    for (const portal::Request& photo : portal.accepted(ServiceConfigUtil::ACTION_UPLOAD_IMAGE))
+        photos << photo.fileName;
+    EXPECT_THAT(photos, testing::Contains(QFileInfo(path).fileName()));
+}
+
 TEST_F(QuestionsTest, ANumberMustBeOneOfItsRange) {
     launchOnQuestion(WIDTH_IN_INCHES);
     EXPECT_EQ(textOf("detailLabel"), "Range: 12 - 96\nIncrement: 6");

@@ -5,6 +5,8 @@
 #include "support/ScreenTest.h"
 #include "vos/ViewTitles.h"
 
+#include <variant>
+
 namespace {
 
 class ClearScreensTest : public ScreenTest {
@@ -85,6 +87,47 @@ TEST_F(ClearScreensTest, AnExtensionOutlastsARestartAndEndsWhenItWouldHave) {
     EXPECT_EQ(clears, 1);
     EXPECT_EQ(visitsStored(), 0);
     EXPECT_THAT(titles(), ElementsAre("Login"));
+}
+
+TEST_F(ClearScreensTest, AClockSetBackAnHourAndPutRightDoesNotBringTheClearForward) {
+    // A wait in seconds, the clock going back or forward an hour, or a tap on Request Extension.
+    enum class Step { Back, Right, Extend };
+    using Move = std::variant<int, Step>;
+    const struct {
+        const char* when;
+        QList<Move> moves;
+        int clearsAfter; ///< Seconds from the countdown's start.
+    } cases[]{
+        {"in the extension", {Step::Extend, 10, Step::Back, 5, Step::Right}, 1800},
+        {"in the countdown, back before four o'clock", {30, Step::Back, 20, Step::Right}, 120},
+        // The clock cannot tell how long the extension stood back, so it runs from the correction.
+        {"before the extension", {30, Step::Back, 20, Step::Extend, 10, Step::Right}, 60 + 1800},
+    };
+    for (const auto& [when, moves, clearsAfter] : cases) {
+        SCOPED_TRACE(when);
+        launch();
+        clears = 0;
+        bus().listen(SetDataEvent::CLEAR_DATA, window(), [this] { ++clears; });
+        reachTheClearTime();
+
+        int waited = 0;
+        for (const Move& move : moves) {
+            if (const int* seconds = std::get_if<int>(&move)) {
+                device.clock.advance(std::chrono::seconds(*seconds));
+                waited += *seconds;
+            } else if (std::get<Step>(move) == Step::Extend) {
+                tap("reqestExtensionButton");
+            } else {
+                const int sign = std::get<Step>(move) == Step::Back ? -1 : 1;
+                device.clock.setNow(device.clock.now().addSecs(sign * 3600));
+            }
+        }
+        for (; clears == 0 && waited < 4000; ++waited)
+            device.clock.advance(1s);
+        EXPECT_EQ(clears, 1);
+        EXPECT_EQ(waited, clearsAfter);
+        EXPECT_THAT(titles(), ElementsAre("Login"));
+    }
 }
 
 TEST_F(ClearScreensTest, ClearNowClearsAtOnce) {

@@ -112,8 +112,8 @@ QString heldPortMessage(quint16 port, const QString& proc) {
     if (const std::optional<QString> process = processWith(listener->inode, proc))
         return QString("%1 (PID %2) holds %3; stop it and try again").arg(programOf(*process, proc), *process, where);
     // Only the owner and root may read which sockets a process has open; find is on every system.
-    return QString("a program of the user %1 holds %2; stop it (`sudo find /proc/[0-9]*/fd -lname 'socket:[%3]'` "
-                   "gives its PID) and try again")
+    return QString("a program of the user %1 holds %2; stop it (`sudo find /proc/[0-9]*/fd -lname 'socket:\\[%3\\]' "
+                   "2>/dev/null` gives its PID) and try again")
         .arg(userNamed(listener->uid), where, listener->inode);
 }
 

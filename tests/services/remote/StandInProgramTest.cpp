@@ -76,7 +76,7 @@ TEST(HeldPort, NamesWhatTheProcessFolderShowsOfTheHolder) {
          {},
          false,
          "a program of the user root holds port 8765 of 127.0.0.1; stop it (`sudo find /proc/[0-9]*/fd -lname "
-         "'socket:[777]'` gives its PID)"},
+         "'socket:\\[777\\]' 2>/dev/null` gives its PID)"},
         // Neither a connection from that port nor a listener on another address stands in the way.
         {"elsewhere",
          line("0100007F:223D", "01", "1000") + line("0200007F:223D", "0A", "1000") +
@@ -101,6 +101,31 @@ TEST(HeldPort, NamesWhatTheProcessFolderShowsOfTheHolder) {
 
         EXPECT_THAT(portal::heldPortMessage(8765, proc.path()).toStdString(), testing::HasSubstr(held.message));
     }
+}
+
+/// Where the holder's descriptors are out of sight, the message gives a command for root; run here, it finds this one.
+TEST(HeldPort, AdvisesACommandThatFindsAHolderOutOfSight) {
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost));
+    // The kernel's tables as they are, and no process to be seen.
+    const QTemporaryDir proc;
+    ASSERT_TRUE(QDir(proc.path()).mkpath("net"));
+    for (const QString table : {"net/tcp", "net/tcp6"}) {
+        QFile kernel("/proc/" + table);
+        QFile copy(proc.filePath(table));
+        ASSERT_TRUE(kernel.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly));
+        copy.write(kernel.readAll());
+    }
+
+    const QString message = portal::heldPortMessage(other.serverPort(), proc.path());
+
+    const QString command = message.section('`', 1, 1);
+    ASSERT_TRUE(command.startsWith("sudo ")) << message.toStdString();
+    QProcess shell;
+    shell.start("sh", {"-c", command.mid(QString("sudo ").size())});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    EXPECT_THAT(shell.readAllStandardOutput().toStdString(),
+                testing::HasSubstr("/proc/" + std::to_string(QCoreApplication::applicationPid()) + "/fd/"));
 }
 
 TEST_F(StandInProgram, AnnouncesItsAddressOnceItListens) {

@@ -10,6 +10,14 @@ from pathlib import Path
 import pyatspi
 from gi.repository import GLib
 
+# The steps and the reason for a failure; the programs' output goes elsewhere.
+steps = os.fdopen(3, "w", buffering=1)
+
+
+def fail(reason):
+    print(reason, file=steps)
+    sys.exit(1)
+
 
 def visible_below(node):
     for child in node:
@@ -36,14 +44,14 @@ def wait_for(what, condition):
             pass
         try:
             if condition():
-                print(f"Saw {what}", flush=True)
+                print(f"Saw {what}", file=steps)
                 return
         except (GLib.Error, NotImplementedError, IndexError):
             pass  # The screen changed while it was being read.
         time.sleep(0.1)
     if not portal_is_running():
-        sys.exit(f"Gave up waiting for {what}: the stand-in portal has ended")
-    sys.exit(f"Gave up waiting for {what}. On screen: {[node.name for node in on_screen()]}")
+        fail(f"Gave up waiting for {what}: the stand-in portal has ended")
+    fail(f"Gave up waiting for {what}. On screen: {[node.name for node in on_screen()]}")
 
 
 def xdotool(*arguments):
@@ -81,7 +89,7 @@ def running(program, **options):
         try:
             yield process
             if process.poll() is not None:
-                sys.exit(f"{program} has ended by itself")
+                fail(f"{program} has ended by itself")
         finally:
             process.terminate()
 
@@ -111,7 +119,7 @@ pyatspi.Registry.registerEventListener(announced, "object:text-changed:insert")
 
 # The stand-in portal listens already: the app would sign in to whatever else answered at its address.
 if not portal_is_running():
-    sys.exit("The stand-in portal is not running")
+    fail("The stand-in portal is not running")
 
 with running("dravlin"):
     # There is no window manager to hand the window the keyboard.
@@ -130,7 +138,7 @@ heard.clear()
 with running("dravlin"):
     wait_for("the remembered password", lambda: text_of(password_field()))
     if (password := text_of(password_field())) != "\u2022" * 4:
-        sys.exit(f"The password field reads out {password!r}, not its mask")
+        fail(f"The password field reads out {password!r}, not its mask")
     wait_for("the remembered address, read out as it is", lambda: text_of(find("Email")) == "demo@dravlin.example")
     if any("demo" in text for text in heard if "@" not in text):
-        sys.exit(f"The password was announced in clear: {heard}")
+        fail(f"The password was announced in clear: {heard}")

@@ -1,5 +1,6 @@
 #include "portal/Contract.h"
 #include "portal/Pages.h"
+#include "portal/PortHolder.h"
 #include "portal/Portal.h"
 
 #include <QCommandLineParser>
@@ -74,9 +75,7 @@ int main(int argc, char* argv[]) {
     if (!portal.start(port)) {
         // The app has this address built in, so the stand-in cannot simply move to another port.
         if (portal.wasPortHeld())
-            return failWith(QString("another program holds port %1 of 127.0.0.1; stop it "
-                                    "(`sudo ss -ltnp 'sport = %1'` names it) and try again")
-                                .arg(port));
+            return failWith(portal::heldPortMessage(port));
         return failWith(QString("cannot listen on port %1: %2").arg(port).arg(portal.errorString()));
     }
 

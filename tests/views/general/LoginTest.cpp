@@ -257,6 +257,12 @@ TEST_F(TermsTest, TheyCannotBeAcceptedUnseen) {
     EXPECT_TRUE(isEnabled("acceptButton"));
 }
 
+TEST_F(TermsTest, TheirLinksStayInThePageButMailAndCallsLeave) {
+    launch();
+    pages.submitLogin(rep.email, rep.password);
+    expectOnlyMailAndCallsToLeave(*this);
+}
+
 TEST_F(TermsTest, OnlyARecordedAcceptanceLeadsToTheMenu) {
     launch();
     pages.submitLogin(rep.email, rep.password);

@@ -1,4 +1,5 @@
 import QtQuick
+import QtWebChannel
 import QtWebEngine
 import Dravlin.Views
 
@@ -19,7 +20,47 @@ WebEngineView {
         return /^(https?|file|data|blob|about|chrome-extension):/.test(address.toString());
     }
 
+    // The engine drops a page's links to local files, data and page sources before it asks about them. A script of
+    // the app's own, in a world of its own out of the page's reach, hands a tap on one to the page's filter instead,
+    // which tells the rep.
+    readonly property QtObject droppedLinks: QtObject {
+        function follow(link: string) {
+            root.page.holdsBack(link);
+        }
+
+        WebChannel.id: "droppedLinks"
+    }
+
     objectName: "webSurface"
+    webChannel: WebChannel {
+        registeredObjects: [root.droppedLinks]
+    }
+    webChannelWorld: WebEngineScript.ApplicationWorld
+    // Before the first page: the collection cannot be given as a grouped property.
+    Component.onCompleted: userScripts.collection = [{
+            "name": "channel",
+            "sourceUrl": "qrc:/qtwebchannel/qwebchannel.js",
+            "injectionPoint": WebEngineScript.DocumentCreation,
+            "worldId": WebEngineScript.ApplicationWorld
+        }, {
+            "name": "droppedLinks",
+            "sourceCode": `{
+                let links = null;
+                new QWebChannel(qt.webChannelTransport, channel => links = channel.objects.droppedLinks);
+                // A local document may still lead to another local file.
+                const dropped = location.protocol === "file:" ? /^(data|view-source|filesystem):/i
+                                                              : /^(file|data|view-source|filesystem):/i;
+                addEventListener("click", event => {
+                    const link = event.target instanceof Element ? event.target.closest("a[href]") : null;
+                    if (link && dropped.test(link.href)) {
+                        event.preventDefault();
+                        links?.follow(link.href);
+                    }
+                }, true);
+            }`,
+            "injectionPoint": WebEngineScript.DocumentCreation,
+            "worldId": WebEngineScript.ApplicationWorld
+        }]
     // The engine's own error page would spell out the address.
     settings.errorPageEnabled: false
     settings.autoLoadIconsForPage: false

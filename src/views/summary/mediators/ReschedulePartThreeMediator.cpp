@@ -2,6 +2,7 @@
 
 #include "events/ModelUpdateEvent.h"
 #include "utils/parsing/Field.h"
+#include "views/components/ExternalLinks.h"
 #include "vos/RescheduleDataVO.h"
 #include "vos/ScheduleVO.h"
 #include "vos/ViewTitles.h"
@@ -57,6 +58,7 @@ void ReschedulePartThreeMediator::onRegister() {
 }
 
 void ReschedulePartThreeMediator::setViewOnce() {
+    _page.setLinkFilter(ExternalLinks::keepingPages(_links, [this](const QString& text) { setErrorText(text); }));
     if (!schedule())
         return;
     // The visit keeps its chosen date until the portal takes it, as it may have while this screen was covered.

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class LinkOpener;
+
 /// Shows the portal's terms. Accepting them sends the confirmation, or the new date, that the screen was opened with.
 class ReschedulePartThreeMediator : public VisitRequestMediator {
     Q_OBJECT
@@ -12,8 +14,8 @@ class ReschedulePartThreeMediator : public VisitRequestMediator {
     QML_UNCREATABLE("")
     Q_PROPERTY(WebPage* page READ page CONSTANT)
 public:
-    ReschedulePartThreeMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel)
-        : VisitRequestMediator(context, scheduleModel) {}
+    ReschedulePartThreeMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel, LinkOpener& links)
+        : VisitRequestMediator(context, scheduleModel), _links(links) {}
 
     WebPage* page() { return &_page; }
 
@@ -32,6 +34,7 @@ private:
     /// Whether the visit, as the portal lists it now, is confirmed or on the date that was sent.
     bool _showsWhatWasSent(const ScheduleVO& schedule) const;
 
+    LinkOpener& _links;
     WebPage _page;
     /// Why the last send had no reply, held back until the list that is reloaded after it shows whether it was taken.
     std::optional<QString> _unanswered;

@@ -27,40 +27,45 @@ WebEngineView {
         function follow(link: string) {
             root.page.holdsBack(link);
         }
-
-        WebChannel.id: "droppedLinks"
     }
+    // WebEngineScript's values, which this Qt's type descriptions do not give.
+    readonly property int applicationWorld: 1
+    readonly property int documentCreation: 2
+    readonly property string droppedLinksScript: `{
+        let links = null;
+        new QWebChannel(qt.webChannelTransport, channel => links = channel.objects.droppedLinks);
+        // A local document may still lead to another local file.
+        const dropped = location.protocol === "file:" ? /^(data|view-source|filesystem):/i
+                                                      : /^(file|data|view-source|filesystem):/i;
+        addEventListener("click", event => {
+            const link = event.target instanceof Element ? event.target.closest("a[href]") : null;
+            if (link && dropped.test(link.href)) {
+                event.preventDefault();
+                links?.follow(link.href);
+            }
+        }, true);
+    }`
 
     objectName: "webSurface"
     webChannel: WebChannel {
-        registeredObjects: [root.droppedLinks]
+        id: channel
     }
-    webChannelWorld: WebEngineScript.ApplicationWorld
-    // Before the first page: the collection cannot be given as a grouped property.
-    Component.onCompleted: userScripts.collection = [{
-            "name": "channel",
-            "sourceUrl": "qrc:/qtwebchannel/qwebchannel.js",
-            "injectionPoint": WebEngineScript.DocumentCreation,
-            "worldId": WebEngineScript.ApplicationWorld
-        }, {
-            "name": "droppedLinks",
-            "sourceCode": `{
-                let links = null;
-                new QWebChannel(qt.webChannelTransport, channel => links = channel.objects.droppedLinks);
-                // A local document may still lead to another local file.
-                const dropped = location.protocol === "file:" ? /^(data|view-source|filesystem):/i
-                                                              : /^(file|data|view-source|filesystem):/i;
-                addEventListener("click", event => {
-                    const link = event.target instanceof Element ? event.target.closest("a[href]") : null;
-                    if (link && dropped.test(link.href)) {
-                        event.preventDefault();
-                        links?.follow(link.href);
-                    }
-                }, true);
-            }`,
-            "injectionPoint": WebEngineScript.DocumentCreation,
-            "worldId": WebEngineScript.ApplicationWorld
-        }]
+    // Before the first page. This Qt's type descriptions lack the types of the two properties, so they are set by name.
+    Component.onCompleted: {
+        channel.registerObject("droppedLinks", droppedLinks);
+        root["webChannelWorld"] = applicationWorld;
+        root["userScripts"].collection = [{
+                "name": "channel",
+                "sourceUrl": "qrc:/qtwebchannel/qwebchannel.js",
+                "injectionPoint": documentCreation,
+                "worldId": applicationWorld
+            }, {
+                "name": "droppedLinks",
+                "sourceCode": droppedLinksScript,
+                "injectionPoint": documentCreation,
+                "worldId": applicationWorld
+            }];
+    }
     // The engine's own error page would spell out the address.
     settings.errorPageEnabled: false
     settings.autoLoadIconsForPage: false

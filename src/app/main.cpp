@@ -21,6 +21,12 @@ public:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The environment is set here and nowhere else, before any thread can read it: glibc's setenv is not safe beside
+    // a getenv on another thread, and the web engine's threads read it. The media back end that Qt would pick on Linux
+    // depends on plug-ins that a desktop need not have.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+
     Dravlin::prepareProcess();
     const Application application(argc, argv);
     Application::setWindowIcon(QIcon(":/images/logo.svg"));

@@ -33,10 +33,9 @@ void StartupCommand::_checkAuthorizationStatus() const {
     case Denied:
     case Restricted:
     case Unknown:
-        // The screen says this itself, and lets the rep ask again; the start-up goes on from here with the answer. Only
-        // a refusal that leaves the screen as it was needs telling.
-        if (stateModel.currentView() == ViewTitles::PERMISSIONS_VIEW)
-            dialogs.toast(PERMISSIONS_REFUSED, std::chrono::milliseconds(5000));
+        // Every refusal is told, the first as well; the screen then lets the rep ask again, and the start-up goes on
+        // from here with the answer.
+        dialogs.toast(PERMISSIONS_REFUSED, std::chrono::milliseconds(5000));
         _awaitAuthorizationStatus();
         stateModel.moveToView(ViewTitles::PERMISSIONS_VIEW);
         break;

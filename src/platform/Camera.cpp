@@ -43,11 +43,7 @@ struct SystemCamera::Session : QObject {
     bool converting = false;
 };
 
-SystemCamera::SystemCamera() {
-    // The back end that Qt would pick on Linux depends on plug-ins that a desktop need not have.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-}
+SystemCamera::SystemCamera() = default;
 
 SystemCamera::~SystemCamera() = default;
 

@@ -1,3 +1,4 @@
+#include "controllers/StartupCommand.h"
 #include "events/TrackingEvent.h"
 #include "models/ApplicationStateModel.h"
 #include "platform/Dialogs.h"
@@ -28,8 +29,11 @@ TEST_F(StartupTest, WaitsForThePermissionsAndStopsWhenTheyAreRefused) {
     startApp();
     const QSignalSpy toasts(&get<Dialogs>(), &Dialogs::toastRequested);
     device.permissions.answer(Permissions::Status::Denied);
-    EXPECT_EQ(toasts.size(), 0);
     EXPECT_EQ(state().currentView(), "Permissions");
+    // The first refusal is told as every later one is, beside the screen that explains it.
+    ASSERT_EQ(toasts.size(), 1);
+    EXPECT_EQ(toasts.first().first().toString(), QString(StartupCommand::PERMISSIONS_REFUSED));
+    EXPECT_EQ(toasts.first().last().toInt(), 5000);
 
     device.info.osName = "iOS 17";
     startApp();

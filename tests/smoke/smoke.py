@@ -142,3 +142,13 @@ with running("dravlin"):
     wait_for("the remembered address, read out as it is", lambda: text_of(find("Email")) == "demo@dravlin.example")
     if any("demo" in text for text in heard if "@" not in text):
         fail(f"The password was announced in clear: {heard}")
+    # A screen reader moving by words, sentences or lines asks for the piece of text at an offset.
+    for boundary in (pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START,
+                     pyatspi.TEXT_BOUNDARY_SENTENCE_START, pyatspi.TEXT_BOUNDARY_LINE_START):
+        try:
+            piece = password_field().queryText().getTextAtOffset(0, boundary)[0]
+        except GLib.Error as error:
+            fail(f"The password field gave no text at an offset by boundary {boundary}: {error}")
+        if not piece or piece.strip("\u2022"):
+            fail(f"The password field reads out {piece!r} by boundary {boundary}, not its mask")
+    wait_for("the screen still answering", lambda: text_of(find("Email")) == "demo@dravlin.example")

@@ -156,7 +156,7 @@ TEST_P(DiskTest, TheDetailsAndTheForms) {
     tapText("Dental");
     planogram.answerAll({"Endcap"});
     planogram.answer("3");
-    write("an item's answers", "answers", "nextButton");
+    write("an item's answers", "answers", "endButton");
 
     forms.jumpToForm(FormVO::SCAN_SCREEN_LABEL);
     forms.typeScans({"471230010105"});

@@ -1,5 +1,6 @@
 #include "support/WebSteps.h"
 
+#include "support/ScreenTest.h"
 #include "support/Testing.h"
 #include "views/device/WebPage.h"
 
@@ -68,4 +69,36 @@ void tapLink(QQuickItem* pane, const QString& text) {
         throw std::runtime_error("The page has no link " + text.toStdString());
     QTest::mouseClick(pane->window(), Qt::LeftButton, {},
                       pane->mapToScene({point[0].toReal(), point[1].toReal()}).toPoint());
+}
+
+void expectOnlyMailAndCallsToLeave(ScreenTest& test) {
+    QQuickItem* pane = test.item("viewport");
+    runInPage(pane, "document.body.insertAdjacentHTML('beforeend', '<p><a id=\"probe\">Probe link</a>')");
+    const QString refused = "This link cannot be opened from the app.";
+    // Each refusal is followed by a link that goes out, so that every step changes what the screen says.
+    const std::pair<QString, QString> links[]{
+        {"mailto:office@dravlin.example", ""},
+        {"file:///etc/hosts", refused},
+        {"tel:5551234", ""},
+        {"file:///sdcard/Download/guide.pdf", refused},
+        {"mailto:office@dravlin.example?cc=lead", ""},
+        {"data:text/html,<p>Pasted</p>", refused},
+        {"tel:5551235", ""},
+        {"intent://scan/#Intent;scheme=zxing;end", refused},
+    };
+    const auto says = [&test] { return test.isShown("errorLabel") ? test.textOf("errorLabel") : QString(); };
+    for (const auto& [address, text] : links) {
+        SCOPED_TRACE(address.toStdString());
+        test.device.links.opened.clear();
+        runInPage(pane, QString("document.getElementById('probe').href = decodeURIComponent('%1')")
+                            .arg(QString(QUrl::toPercentEncoding(address))));
+        tapLink(pane, "Probe link");
+        const QList<QUrl> opened = text.isEmpty() ? QList{QUrl(address)} : QList<QUrl>();
+        test.waitFor(address + " to be handled", [&] { return test.device.links.opened == opened && says() == text; });
+    }
+    test.device.links.works = false;
+    runInPage(pane, "document.getElementById('probe').href = 'mailto:office@dravlin.example'");
+    tapLink(pane, "Probe link");
+    test.waitFor("the device to take nothing", [&] { return says() == "No app on this device can open this link."; });
+    EXPECT_TRUE(pageText(pane).contains("Probe link")) << "The page stays";
 }

@@ -17,6 +17,15 @@ QString ExternalLinks::open(const QUrl& link, LinkOpener& links) {
     return links.open(link) ? QString() : "No app on this device can open this link.";
 }
 
+WebPage::LinkFilter ExternalLinks::keepingPages(LinkOpener& links, std::function<void(const QString&)> tell) {
+    return [&links, tell = std::move(tell)](const QUrl& link) {
+        if (WebPage::canShow(link))
+            return false;
+        tell(open(link, links));
+        return true;
+    };
+}
+
 QString ExternalLinks::getMimeTypeByExtension(const QString& extension) {
     static const QHash<QString, QString> types{{"txt", "text/plain"},
                                                {"text", "text/plain"},

@@ -1,12 +1,50 @@
 #include "views/components/PasswordFieldAccessibility.h"
 
+#include <QTextBoundaryFinder>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktextinput_p.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
+
+bool endsItem(const QTextBoundaryFinder& finder) {
+    return finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem);
+}
+
+/// The word or sentence that holds the offset, as Qt's generic search finds it. That search steps off the start of a
+/// text without a word in it, such as a mask, and then never ends; this one stops at either end of the text.
+QString itemAt(const QString& text, QTextBoundaryFinder::BoundaryType type, int offset, int* startOffset,
+               int* endOffset) {
+    *startOffset = *endOffset = -1;
+    if (offset == -1)
+        offset = int(text.size());
+    if (text.isEmpty() || offset < 0 || offset > text.size())
+        return {};
+
+    QTextBoundaryFinder finder(type, text);
+    finder.setPosition(offset);
+    int start = offset;
+    // Each step moves back, or gives -1 at the start.
+    while (start > 0 && !endsItem(finder))
+        start = int(finder.toPreviousBoundary());
+    start = std::max(start, 0);
+
+    finder.setPosition(start);
+    int end = start;
+    // Each step moves on, or gives -1 past the end.
+    do
+        end = int(finder.toNextBoundary());
+    while (end > 0 && end < text.size() && !endsItem(finder));
+    if (end < 0)
+        end = int(text.size());
+
+    *startOffset = start;
+    *endOffset = end;
+    return text.mid(start, end - start);
+}
 
 /// Qt Quick's own interface, except that a masked field's text is what the field shows.
 class TextInputAccessible : public QAccessibleQuickItem {
@@ -39,6 +77,11 @@ public:
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override {
+        if (boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary) {
+            const auto type =
+                boundary == QAccessible::WordBoundary ? QTextBoundaryFinder::Word : QTextBoundaryFinder::Sentence;
+            return itemAt(text(0, characterCount()), type, offset, startOffset, endOffset);
+        }
         return _isMasked() ? QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset)
                            : QAccessibleQuickItem::textAtOffset(offset, boundary, startOffset, endOffset);
     }

@@ -1,5 +1,11 @@
 #include "views/device/WebPage.h"
 
+bool WebPage::canShow(const QUrl& link) {
+    // QUrl keeps a scheme in lower case.
+    static const QStringList shown{"http", "https", "about", "blob"};
+    return shown.contains(link.scheme());
+}
+
 void WebPage::load(const QUrl& address) {
     _content = address;
     reload();

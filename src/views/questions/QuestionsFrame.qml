@@ -38,9 +38,9 @@ ScreenFrame {
         }
     ]
 
-    // Next and End never apply together, so one button serves both, and its caption says which.
+    // Next and End never apply together, so one button serves both, and its caption and name say which.
     actions: PrimaryButton {
-        objectName: "nextButton"
+        objectName: root.builder.canEnd ? "endButton" : "nextButton"
         enabled: root.builder.canEnd || root.builder.canGoNext
         text: root.builder.canEnd ? "End" : "Next"
         iconName: root.builder.canEnd ? "check" : "arrow_forward"

@@ -9,6 +9,7 @@ ScreenFrame {
     title: root.mediator.title
     scrolls: false
     busy: root.mediator.page.status === WebPage.Loading
+    errorText: root.mediator.errorText
 
     WebPane {
         page: root.mediator.page

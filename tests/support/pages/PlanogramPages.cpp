@@ -39,8 +39,8 @@ void PlanogramPages::answerAndEnd(const QStringList& texts) {
 }
 
 void PlanogramPages::end() {
-    EXPECT_EQ(_test.textOf("nextButton"), "End");
-    _test.tap("nextButton");
+    EXPECT_EQ(_test.textOf("endButton"), "End");
+    _test.tap("endButton");
 }
 
 void PlanogramPages::answerWithPhoto(const QImage& scene) {

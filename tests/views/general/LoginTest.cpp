@@ -7,6 +7,10 @@
 
 #include <QAccessible>
 
+#include <condition_variable>
+#include <cstdio>
+#include <thread>
+
 namespace {
 
 constexpr auto LOGIN = ServiceConfigUtil::ACTION_LOGIN;
@@ -143,6 +147,62 @@ TEST_F(LoginTest, AssistiveToolsReadARememberedPasswordOnlyAsMaskedCharacters) {
     EXPECT_THAT(read("emailInput"), testing::Each(rep.email));
 }
 
+TEST_F(LoginTest, EveryTextQueryOfTheFieldsReturnsAndTheMaskedOneGivesOnlyMaskCharacters) {
+    launch();
+    const QString password = "two words. And more";
+    type("emailInput", rep.email);
+    type("passwordInput", password);
+
+    // A query that never returns would hold the screen, and this test, until killed: it fails here instead.
+    const std::jthread watchdog([](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        if (!std::condition_variable_any().wait_for(lock, stop, 20s, [] { return false; }) && !stop.stop_requested()) {
+            std::fputs("A text query of a field did not return within 20 s\n", stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
+    });
+    using Query = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+    const auto queries = {&QAccessibleTextInterface::textAtOffset, &QAccessibleTextInterface::textBeforeOffset,
+                          &QAccessibleTextInterface::textAfterOffset};
+    const auto boundaries = {QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                             QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+    // Every piece of the field's text that the queries give, by boundary, for the offsets in and just around it.
+    const auto pieces = [&](const QString& name) {
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(item(name))->textInterface();
+        QMap<QAccessible::TextBoundaryType, QStringList> found;
+        for (const QAccessible::TextBoundaryType boundary : boundaries) {
+            for (const Query query : queries) {
+                for (int offset = -1; offset <= text->characterCount() + 1; ++offset) {
+                    int start = 0, end = 0;
+                    found[boundary] << (text->*query)(offset, boundary, &start, &end);
+                }
+            }
+        }
+        return found;
+    };
+
+    const QString mask(password.size(), u'•');
+    for (const auto& [boundary, texts] : pieces("passwordInput").asKeyValueRange()) {
+        for (const QString& piece : texts)
+            EXPECT_TRUE(mask.contains(piece)) << boundary << ": " << piece.toStdString();
+    }
+    // Text without a word in it, as the mask is, may be typed in clear too.
+    for (const QString& shown : {QString("-- @ --"), rep.email}) {
+        type("emailInput", shown);
+        for (const auto& [boundary, texts] : pieces("emailInput").asKeyValueRange()) {
+            for (const QString& piece : texts)
+                EXPECT_TRUE(shown.contains(piece)) << boundary << ": " << piece.toStdString();
+        }
+    }
+    // The word at the start of the address is its first word, as a screen reader moving by words would say it.
+    int start = 0, end = 0;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(item("emailInput"))
+                  ->textInterface()
+                  ->textAtOffset(0, QAccessible::WordBoundary, &start, &end),
+              rep.email.section('@', 0, 0));
+}
+
 TEST_F(LoginTest, WhatWasTypedOutlastsACoveringScreenButNotTheSignIn) {
     launch();
     type("emailInput", rep.email);
@@ -204,6 +264,12 @@ TEST_F(TermsTest, TheyCannotBeAcceptedUnseen) {
     tap("reloadButton");
     EXPECT_TRUE(pageText(item("viewport")).contains("terms", Qt::CaseInsensitive));
     EXPECT_TRUE(isEnabled("acceptButton"));
+}
+
+TEST_F(TermsTest, TheirLinksStayInThePageButMailAndCallsLeave) {
+    launch();
+    pages.submitLogin(rep.email, rep.password);
+    expectOnlyMailAndCallsToLeave(*this);
 }
 
 TEST_F(TermsTest, OnlyARecordedAcceptanceLeadsToTheMenu) {

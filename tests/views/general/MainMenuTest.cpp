@@ -101,6 +101,28 @@ TEST_F(PortalPageTest, AnOutsideLinkOfAnotherKindIsRefusedOnThePageAndOpensNothi
     EXPECT_TRUE(pageText(pane).contains("Shared by your team"));
 }
 
+TEST_F(PortalPageTest, ALinkThatTheEngineWouldDropIsRefusedOnThePageAndOpensNothing) {
+    pages.openFromMenu("External");
+    QQuickItem* pane = item("viewport");
+    const QUrl mail("mailto:office@dravlin.example");
+    for (const QString& link :
+         {QString("file:///etc/hosts"), QString("file:///sdcard/Download/planogram.pdf"),
+          QString("data:text/html,<p>Pasted</p>"), "view-source:" + portal.baseUrl() + "privacy.html"}) {
+        runInPage(pane, QString("document.querySelector('li a').href = '%1'").arg(link));
+        tapLink(pane, "Get the app");
+        waitFor(link, [&] { return isShown("errorLabel") || !device.links.opened.isEmpty(); });
+        EXPECT_THAT(device.links.opened, IsEmpty()) << link.toStdString();
+        EXPECT_EQ(textOf("errorLabel"), "This link cannot be opened from the app.") << link.toStdString();
+
+        // The next link that goes out clears the refusal.
+        runInPage(pane, QString("document.querySelector('li a').href = '%1'").arg(mail.toString()));
+        tapLink(pane, "Get the app");
+        waitFor("the mail link", [&] { return device.links.opened.contains(mail) && !isShown("errorLabel"); });
+        device.links.opened.clear();
+    }
+    EXPECT_TRUE(pageText(pane).contains("Shared by your team"));
+}
+
 TEST_F(PortalPageTest, ACallLinkGoesToTheDiallerThoughItLooksLikeNoOutsideLink) {
     pages.openFromMenu("External");
     QQuickItem* pane = item("viewport");

@@ -24,7 +24,7 @@ protected:
 
     QStringList enabledButtons() {
         QStringList captions;
-        for (const char* name : {"firstButton", "backButton", "nextButton"}) {
+        for (const char* name : {"firstButton", "backButton", "nextButton", "endButton"}) {
             if (isShown(name) && isEnabled(name))
                 captions << textOf(name);
         }
@@ -53,8 +53,11 @@ TEST_F(QuestionsTest, AWalkThroughEveryKindOfControlStoresEachAnswerAndEndsAtThe
     tap("nextButton");
     pages.answerAll({"As shown", "Zwölf cases <b>left</b>"});
     EXPECT_THAT(enabledButtons(), ElementsAre("First", "Back"));
+    EXPECT_FALSE(isShown("endButton")) << "Unanswered, the last question's button leads nowhere yet";
     pages.answer("A few gaps");
     EXPECT_THAT(enabledButtons(), ElementsAre("First", "Back", "End"));
+    // One button, named for what it does.
+    EXPECT_FALSE(isShown("nextButton"));
 
     const auto time = testing::Truly([](const QString& label) { return label.contains("6:15"); });
     EXPECT_THAT(storedAnswers(),
@@ -103,7 +106,7 @@ TEST_F(QuestionsTest, AQuestionWithoutAnswerControlsIsPassedAndSentUnanswered) {
         EXPECT_TRUE(isShown("nothingAskedText"));
         EXPECT_FALSE(isShown("textInput") || isShown("textArea") || isShown("radioButton"));
         EXPECT_THAT(enabledButtons(), ElementsAre("First", "Back", button));
-        tap("nextButton");
+        tap(button == "End" ? "endButton" : "nextButton");
     };
     passUnanswered("Attach the bay", "Next"); // An upload
     pages.answerAll({"0.50"});

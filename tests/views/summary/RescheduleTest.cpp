@@ -73,6 +73,11 @@ TEST_F(RescheduleTest, ARepWhoIsNotTheLeadCanOnlyConfirmAndNotWithoutTheTerms) {
     EXPECT_EQ(portal.last(Config::ACTION_SET_RESCHEDULE).value("data_action"), "confirm");
 }
 
+TEST_F(RescheduleTest, TheLinksOfTheTermsStayInThePageButMailAndCallsLeave) {
+    upToTheTerms(true);
+    expectOnlyMailAndCallsToLeave(*this);
+}
+
 TEST_F(RescheduleTest, ADateAndAReasonAreRequiredAndTheChoicesOutlastTheOtherScreens) {
     chooseActionFor("unconfirmed");
     tap("rescheduleButton");

@@ -104,6 +104,7 @@ TEST_F(TrainingMaterialsTest, PagesAndOtherSystemsFilesAreShownInTheApp) {
     tapText("Taking Good Photos");
     EXPECT_EQ(textOf("titleDisplay"), "Taking Good Photos");
     EXPECT_TRUE(pageText(item("viewport")).contains("photo", Qt::CaseInsensitive));
+    expectOnlyMailAndCallsToLeave(*this);
     tap("homeButton");
 
     tapText("Ladder Safety");

@@ -1,4 +1,5 @@
 import QtQuick
+import QtWebChannel
 import QtWebEngine
 import Dravlin.Views
 
@@ -20,8 +21,53 @@ WebEngineView {
         return /^(https?|file|data|blob|about|chrome-extension):/.test(address.toString());
     }
 
+    // The engine drops a page's links to local files, data and page sources before it asks about them. A script of
+    // the app's own, in a world of its own out of the page's reach, hands a tap on one to the page's filter instead,
+    // which tells the rep.
+    readonly property QtObject droppedLinks: QtObject {
+        function follow(link: string) {
+            root.page.holdsBack(link);
+        }
+    }
+    // WebEngineScript's values, which this Qt's type descriptions do not give.
+    readonly property int applicationWorld: 1
+    readonly property int documentCreation: 2
+    readonly property string droppedLinksScript: `{
+        let links = null;
+        new QWebChannel(qt.webChannelTransport, channel => links = channel.objects.droppedLinks);
+        // A local document may still lead to another local file.
+        const dropped = location.protocol === "file:" ? /^(data|view-source|filesystem):/i
+                                                      : /^(file|data|view-source|filesystem):/i;
+        addEventListener("click", event => {
+            const link = event.target instanceof Element ? event.target.closest("a[href]") : null;
+            if (link && dropped.test(link.href)) {
+                event.preventDefault();
+                links?.follow(link.href);
+            }
+        }, true);
+    }`
+
     objectName: "webSurface"
     profile: WebProfiles.take(root) as WebEngineProfile
+    webChannel: WebChannel {
+        id: channel
+    }
+    // Before the first page. This Qt's type descriptions lack the types of the two properties, so they are set by name.
+    Component.onCompleted: {
+        channel.registerObject("droppedLinks", droppedLinks);
+        root["webChannelWorld"] = applicationWorld;
+        root["userScripts"].collection = [{
+                "name": "channel",
+                "sourceUrl": "qrc:/qtwebchannel/qwebchannel.js",
+                "injectionPoint": documentCreation,
+                "worldId": applicationWorld
+            }, {
+                "name": "droppedLinks",
+                "sourceCode": droppedLinksScript,
+                "injectionPoint": documentCreation,
+                "worldId": applicationWorld
+            }];
+    }
     // The engine's own error page would spell out the address.
     settings.errorPageEnabled: false
     settings.autoLoadIconsForPage: false

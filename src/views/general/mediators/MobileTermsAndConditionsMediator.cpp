@@ -6,15 +6,17 @@
 #include "platform/Dialogs.h"
 #include "services/remote/PortalTransport.h"
 #include "utils/ServiceConfigUtil.h"
+#include "views/components/ExternalLinks.h"
 #include "vos/ViewTitles.h"
 
 MobileTermsAndConditionsMediator::MobileTermsAndConditionsMediator(MediatorContext& context, UserModel& userModel,
                                                                    const ServiceConfigUtil& config, Clock& clock,
-                                                                   Dialogs& dialogs)
+                                                                   Dialogs& dialogs, LinkOpener& links)
     : ViewMediatorBase(context),
       _userModel(userModel),
       _config(config),
       _dialogs(dialogs),
+      _links(links),
       _pageTimer(clock.createTimer()) {
     connect(_pageTimer.get(), &Timer::timeout, this, [this] { _page.report(WebPage::Failed); });
 }
@@ -50,6 +52,10 @@ void MobileTermsAndConditionsMediator::onRegister() {
 
 void MobileTermsAndConditionsMediator::setViewOnce() {
     connect(&_page, &WebPage::statusChanged, this, &MobileTermsAndConditionsMediator::_onPage_statusChangeHandler);
+    _page.setLinkFilter(ExternalLinks::keepingPages(_links, [this](const QString& text) {
+        _errorText = text;
+        emit changed();
+    }));
     _address = QUrl(_config.getHtmlUrl(ServiceConfigUtil::HTML_MOBILE_TERMS, _userModel.sender()));
     _page.load(_address);
 }

@@ -5,6 +5,7 @@
 
 class Clock;
 class Dialogs;
+class LinkOpener;
 class ServiceConfigUtil;
 class Timer;
 class UserModel;
@@ -20,7 +21,7 @@ class MobileTermsAndConditionsMediator : public ViewMediatorBase {
     Q_PROPERTY(QString errorText MEMBER _errorText NOTIFY changed)
 public:
     MobileTermsAndConditionsMediator(MediatorContext& context, UserModel& userModel, const ServiceConfigUtil& config,
-                                     Clock& clock, Dialogs& dialogs);
+                                     Clock& clock, Dialogs& dialogs, LinkOpener& links);
     ~MobileTermsAndConditionsMediator() override;
 
     WebPage* page() { return &_page; }
@@ -40,6 +41,7 @@ private:
     UserModel& _userModel;
     const ServiceConfigUtil& _config;
     Dialogs& _dialogs;
+    LinkOpener& _links;
     WebPage _page;
     QUrl _address;
     /// The web engine would wait for a silent portal for as long as the rep does.

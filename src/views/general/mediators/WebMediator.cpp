@@ -26,10 +26,9 @@ void WebMediator::setViewOnce() {
 }
 
 bool WebMediator::_isExternal(const QUrl& link) const {
-    // The pane shows no other kind of link, and would drop it without a word: it goes out, or is refused, instead.
-    static const QStringList shownSchemes{"http", "https", "about", "data", "blob"};
+    // The pane would drop any other kind without a word: it goes out, or is refused, instead.
     const QString location = link.toString();
-    return !shownSchemes.contains(link.scheme()) || location.endsWith(".pdf", Qt::CaseInsensitive) ||
+    return !WebPage::canShow(link) || location.endsWith(".pdf", Qt::CaseInsensitive) ||
            std::ranges::any_of(_externalFragments, [&](const QString& part) { return location.contains(part); });
 }
 

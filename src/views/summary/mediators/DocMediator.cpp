@@ -1,8 +1,13 @@
 #include "views/summary/mediators/DocMediator.h"
 
+#include "views/components/ExternalLinks.h"
 #include "vos/DocVO.h"
 
 void DocMediator::setViewOnce() {
+    _page.setLinkFilter(ExternalLinks::keepingPages(_links, [this](const QString& text) {
+        _errorText = text;
+        emit changed();
+    }));
     if (const auto doc = viewData<DocPtr>()) {
         _title = doc->trainName;
         _page.load(QUrl(doc->url));

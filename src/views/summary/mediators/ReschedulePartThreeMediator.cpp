@@ -1,6 +1,7 @@
 #include "views/summary/mediators/ReschedulePartThreeMediator.h"
 
 #include "events/ModelUpdateEvent.h"
+#include "views/components/ExternalLinks.h"
 #include "vos/RescheduleDataVO.h"
 #include "vos/ScheduleVO.h"
 #include "vos/ViewTitles.h"
@@ -24,6 +25,7 @@ void ReschedulePartThreeMediator::onRegister() {
 }
 
 void ReschedulePartThreeMediator::setViewOnce() {
+    _page.setLinkFilter(ExternalLinks::keepingPages(_links, [this](const QString& text) { setErrorText(text); }));
     if (schedule() && !schedule()->rescheduleData && !sending())
         scheduleModel.getRescheduleData();
 }

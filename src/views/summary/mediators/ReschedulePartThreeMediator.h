@@ -3,6 +3,8 @@
 #include "views/device/WebPage.h"
 #include "views/mediators/VisitRequestMediator.h"
 
+class LinkOpener;
+
 /// Shows the portal's terms. Accepting them sends the confirmation, or the new date, that the screen was opened with.
 class ReschedulePartThreeMediator : public VisitRequestMediator {
     Q_OBJECT
@@ -10,8 +12,8 @@ class ReschedulePartThreeMediator : public VisitRequestMediator {
     QML_UNCREATABLE("")
     Q_PROPERTY(WebPage* page READ page CONSTANT)
 public:
-    ReschedulePartThreeMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel)
-        : VisitRequestMediator(context, scheduleModel, SendStep::Reschedule) {}
+    ReschedulePartThreeMediator(MediatorContext& context, SelectedScheduleModel& scheduleModel, LinkOpener& links)
+        : VisitRequestMediator(context, scheduleModel, SendStep::Reschedule), _links(links) {}
 
     WebPage* page() { return &_page; }
 
@@ -26,5 +28,6 @@ protected:
 private:
     void _moveToSummary();
 
+    LinkOpener& _links;
     WebPage _page;
 };

@@ -5,6 +5,7 @@
 #include "support/pages/EntryPages.h"
 #include "support/pages/ScheduleListPage.h"
 #include "utils/ServiceConfigUtil.h"
+#include "vos/AnswerVO.h"
 
 #include <QAccessible>
 #include <QTextLayout>
@@ -157,4 +158,40 @@ TEST_F(PortalTextTest, AStoreNameTurnsNothingElseInItsRowAroundNorCutsWhatAScree
         EXPECT_FALSE(said.contains(QChar(0)));
         EXPECT_TRUE(said.contains(after)) << said.toStdString();
     }
+}
+
+TEST_F(PortalTextTest, TheSummaryHeadingShowsTheProjectNameByTheRule) {
+    const QString name = QString(RLO) + "Pet Care" + QChar(0) + " Order";
+    portal.changeVisit("quick", [&](portal::Visit& visit) { visit.project.name = name; });
+    launch();
+    signIn();
+    openList();
+
+    const SchedulePtr visit = listedVisit("quick");
+    list.tapVisit(visit);
+    waitForView("SummaryView");
+    EXPECT_EQ(shown(item("projectNameLabel")), PortalText::shown(name));
+    EXPECT_EQ(visit->projectName, name);
+}
+
+TEST_F(PortalTextTest, AnAnswerLabelIsShownByTheRule) {
+    const QString label = QString(RLO) + "Yes";
+    const QString name = portal.addVisit().name;
+    portal.changeVisit(
+        name, [&](portal::Visit& visit) { visit.project.planograms.first().content.replace("1!|Yes", "1!|" + label); });
+    launchOnMenu(name);
+    pages.openQuestions();
+
+    ASSERT_EQ(planogram->questions.constFirst()->answers.constFirst()->label, label);
+    EXPECT_EQ(shown(item("radioButton")), PortalText::shown(label));
+}
+
+TEST_F(PortalTextTest, ThePlanogramScreensTitleShowsItsNameByTheRule) {
+    const QString name = QString(RLO) + "Endcap 4";
+    const QString visit = portal.addVisit().name;
+    portal.changeVisit(visit, [&](portal::Visit& changed) { changed.project.planograms.first().name = name; });
+    launchOnMenu(visit);
+
+    ASSERT_EQ(planogram->planoDescription, name);
+    EXPECT_EQ(shown(item("titleDisplay")), PortalText::shown(name));
 }

@@ -47,7 +47,8 @@ SimpleActionBarSkin {
             objectName: "titleDisplay"
             Layout.preferredHeight: 40
             visible: text !== ""
-            text: root.logoVisible ? "Dravlin" : root.title
+            // A planogram screen is titled with the portal's name for it.
+            text: root.logoVisible ? "Dravlin" : PortalText.show(root.title)
             color: Theme.textOnDark
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.Fit

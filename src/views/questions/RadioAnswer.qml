@@ -6,7 +6,7 @@ SimpleRadioButton {
     property int place
 
     objectName: "radioButton"
-    text: builder?.choiceLabels[place] ?? ""
+    text: PortalText.show(builder?.choiceLabels[place] ?? "")
     checked: builder?.choices.currentRow === place
     onClicked: builder.choices.pick(place)
 }

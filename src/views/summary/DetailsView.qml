@@ -94,7 +94,7 @@ ScreenFrame {
             QuietText {
                 objectName: "statusLabel"
                 visible: text !== ""
-                text: root.visit.status
+                text: PortalText.show(root.visit.status)
             }
         }
     }

@@ -12,7 +12,7 @@ ColumnLayout {
 
     HeadingText {
         objectName: "projectNameLabel"
-        text: root.visit.projectName
+        text: PortalText.show(root.visit.projectName)
         font: Theme.headlineFont
     }
 

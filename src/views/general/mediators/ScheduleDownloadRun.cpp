@@ -2,6 +2,7 @@
 
 #include "models/DocumentFetcher.h"
 #include "models/SelectedScheduleModel.h"
+#include "views/components/PortalText.h"
 #include "vos/ScheduleVO.h"
 
 ScheduleDownloadRun::ScheduleDownloadRun(EventBus& bus, SelectedScheduleModel& scheduleModel, DocumentFetcher& fetcher)
@@ -36,7 +37,8 @@ void ScheduleDownloadRun::_reportFailures() {
     if (!_failures.isEmpty()) {
         // A lost connection fails every visit alike, so one reason stands for all.
         const DetailsLoadEnd& last = _failures.last();
-        const QString what = _failures.size() == 1 ? last.schedule->projectName + " at " + last.schedule->storeName
+        const QString what = _failures.size() == 1 ? PortalText::shown(last.schedule->projectName) + " at " +
+                                                         PortalText::shown(last.schedule->storeName)
                                                    : QString("%1 visits").arg(_failures.size());
         lines << (what + " could not be downloaded. " + last.error).trimmed();
     }

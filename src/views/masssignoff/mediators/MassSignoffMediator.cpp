@@ -1,6 +1,7 @@
 #include "views/masssignoff/mediators/MassSignoffMediator.h"
 
 #include "services/local/Transaction.h"
+#include "views/components/PortalText.h"
 #include "vos/PlanogramVO.h"
 #include "vos/ScheduleDetailsVO.h"
 #include "vos/ScheduleVO.h"
@@ -42,9 +43,9 @@ void MassSignoffMediator::setViewOnce() {
 
     QStringList projects;
     for (const SchedulePtr& schedule : schedules)
-        projects << schedule->projectName;
+        projects << PortalText::shown(schedule->projectName);
     _projects = projects.join('\n');
-    _store = schedules.isEmpty() ? QString() : schedules.constFirst()->storeName;
+    _store = schedules.isEmpty() ? QString() : PortalText::shown(schedules.constFirst()->storeName);
 }
 
 QStringList MassSignoffMediator::_withoutDateAndMinutes() {

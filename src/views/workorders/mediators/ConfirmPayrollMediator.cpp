@@ -1,11 +1,12 @@
 #include "views/workorders/mediators/ConfirmPayrollMediator.h"
 
+#include "views/components/PortalText.h"
 #include "vos/ViewTitles.h"
 
 QStringList ConfirmPayrollMediator::lines() const {
     QStringList lines;
     for (const TeamMemberVO& member : _payrollModel.members())
-        lines.prepend(QString::number(member.timeWorked) + "min - " + member.fullName());
+        lines.prepend(QString::number(member.timeWorked) + "min - " + PortalText::shown(member.fullName()));
     return lines;
 }
 

@@ -1,4 +1,4 @@
-#include "app/Dravlin.h"
+#include "launch/LaunchWindow.h"
 #include "support/Sandbox.h"
 
 #include <QGuiApplication>
@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     const Sandbox sandbox;
     // With this set, Qt also passes over the QML that was compiled ahead of time.
     qunsetenv("QML_DISABLE_DISK_CACHE");
-    Dravlin::prepareProcess();
+    LaunchWindow::prepareProcess();
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

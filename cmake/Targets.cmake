@@ -23,15 +23,20 @@ function(dravlin_use_pch target pch)
     target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
 
-# Makes the library dravlin_<folder> out of a folder of src/. The other arguments are what it links.
+# Makes the library dravlin_<folder> out of a folder of src/. The other arguments are what it links. NO_PCH leaves out
+# the precompiled header, and with it the libraries that the header is made with.
 function(dravlin_layer folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "NO_PCH" "" "")
     dravlin_sources(sources ${folder})
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    # The programs' and the app module's own files.
+    list(FILTER sources EXCLUDE REGEX "/(main|entry)\\.cpp$")
     add_library(dravlin_${folder} STATIC ${sources})
     set_target_properties(dravlin_${folder} PROPERTIES AUTOMOC ON)
     # CMake 3.25 runs moc again when a header that it knows has changed, but not when the glob finds a new one.
     file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/dravlin_${folder}_autogen/timestamp")
     target_include_directories(dravlin_${folder} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(dravlin_${folder} PUBLIC ${ARGN})
-    dravlin_use_pch(dravlin_${folder} dravlin_pch)
+    target_link_libraries(dravlin_${folder} PUBLIC ${arg_UNPARSED_ARGUMENTS})
+    if(NOT arg_NO_PCH)
+        dravlin_use_pch(dravlin_${folder} dravlin_pch)
+    endif()
 endfunction()

@@ -6,75 +6,54 @@
 #include "views/navigation/ViewEngine.h"
 #include "views/navigation/ViewNavigator.h"
 
-#include <QDir>
-#include <QFontDatabase>
-#include <QGuiApplication>
 #include <QQmlExtensionPlugin>
+#include <QQuickItem>
 #include <QQuickWindow>
 
-#include <mutex>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 Q_IMPORT_QML_PLUGIN(Dravlin_ViewsPlugin)
-
-namespace {
-
-void loadFonts() {
-    for (const QFileInfo& font : QDir(":/fonts").entryInfoList())
-        QFontDatabase::addApplicationFont(font.filePath());
-    QGuiApplication::setFont(QFont("Roboto"));
-}
-
-} // namespace
-
-void Dravlin::prepareProcess() {
-#ifdef __GLIBC__
-    // Every thread that allocates gets an arena of its own, up to eight a core, and an arena keeps the megabytes of a
-    // freed picture for its next one. As the pool's threads took turns at the pictures, that came to 120 MB in 100
-    // visits. Four arenas hold it at a few pictures, and are plenty for the threads that this app has.
-    mallopt(M_ARENA_MAX, 4);
-#endif
-    // The web view is loaded on first use, which it only survives with this.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QCoreApplication::setApplicationName("Dravlin");
-}
 
 Dravlin::Dravlin(const AppSettings& settings) : _context(settings) {}
 
 Dravlin::~Dravlin() = default;
 
-bool Dravlin::show() {
-    static std::once_flag fontsLoaded;
-    std::call_once(fontsLoaded, loadFonts);
-
+bool Dravlin::show(QQuickWindow& window) {
+    QQmlEngine* qml = qmlEngine(&window);
+    if (!qml) {
+        qWarning("The window was not made by a QML engine");
+        return false;
+    }
     _splash = std::make_unique<DravlinSplashScreen>(_context.injector.get<Clock>(), SPLASH_MINIMUM_DISPLAY_TIME);
-    _engine = std::make_unique<ViewEngine>(_context.mediatorMap,
+    _engine = std::make_unique<ViewEngine>(*qml, _context.mediatorMap,
                                            _context.injector.create<CustomRuntimeDPIProvider>()->runtimeDPI(),
                                            _context.injector.get<SoftKeyboard>(), _context.injector.get<WebSession>());
-    _window = _engine->createView("ApplicationView", {{"splash", QVariant::fromValue(_splash.get())}});
-    if (!_window)
+    // Among the window's own items, under the splash: an application window keeps them in an item below its root.
+    const QVariant content = window.property("contentItem");
+    _view =
+        _engine->createView("ApplicationView", {{"splash", QVariant::fromValue(_splash.get())}, {"parent", content}});
+    if (!_view)
         return false;
+    _window = &window;
 
-    connect(&_context.injector.get<Dialogs>(), &Dialogs::toastRequested, window(), [this](const QString& text, int ms) {
-        QMetaObject::invokeMethod(window(), "showToast", Q_ARG(QString, text), Q_ARG(int, ms));
-    });
-    connect(window(), &QQuickWindow::frameSwapped, this, &Dravlin::_onWindow_firstFrameHandler,
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    connect(&_context.injector.get<Dialogs>(), &Dialogs::toastRequested, _view.get(),
+            [this](const QString& text, int ms) {
+                QMetaObject::invokeMethod(_view.get(), "showToast", Q_ARG(QString, text), Q_ARG(int, ms));
+            });
+    connect(_splash.get(), &DravlinSplashScreen::completed, &window,
+            [&window] { window.setProperty("splashDone", true); });
+    // The splash is on screen already; the app starts up behind it once its screens have settled in the window.
+    QMetaObject::invokeMethod(this, &Dravlin::_startUp, Qt::QueuedConnection);
     return true;
 }
 
 QQuickWindow* Dravlin::window() const {
-    return qobject_cast<QQuickWindow*>(_window.get());
+    return _window;
 }
 
 ViewNavigator* Dravlin::navigator() const {
-    return _window ? _window->property("navigator").value<ViewNavigator*>() : nullptr;
+    return _view ? _view->property("navigator").value<ViewNavigator*>() : nullptr;
 }
 
-void Dravlin::_onWindow_firstFrameHandler() {
+void Dravlin::_startUp() {
     _splash->initialize();
     _context.setNavigator(navigator());
     _context.startup();

@@ -1,7 +1,8 @@
-#include "app/BuildSettings.h"
-#include "app/Dravlin.h"
 #include "framework/UncaughtErrors.h"
+#include "launch/AppModule.h"
+#include "launch/LaunchWindow.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 
@@ -27,11 +28,18 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 
-    Dravlin::prepareProcess();
+    LaunchWindow::prepareProcess();
     const Application application(argc, argv);
     Application::setWindowIcon(QIcon(":/images/logo.svg"));
     Application::setDesktopFileName("dravlin");
 
-    Dravlin dravlin(buildSettings());
-    return dravlin.show() ? Application::exec() : EXIT_FAILURE;
+    // The app itself is loaded once the splash is on screen.
+    LaunchWindow window;
+    std::unique_ptr<QObject> dravlin;
+    const bool opened = window.open([&dravlin](QQuickWindow& shown) {
+        dravlin = startApp(shown);
+        if (!dravlin)
+            QCoreApplication::exit(EXIT_FAILURE);
+    });
+    return opened ? Application::exec() : EXIT_FAILURE;
 }

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Dravlin.Views
 
-// From the templates, as every control here is: the Basic style's window would load that whole style at launch.
-T.ApplicationWindow {
+// What the app puts in its window once it has been loaded: the screens, and the toasts over them.
+Item {
     id: root
 
     required property DravlinSplashScreen splash
@@ -13,18 +12,12 @@ T.ApplicationWindow {
         toast.show(text, milliseconds);
     }
 
-    width: 390
-    height: 844
-    minimumWidth: 320
-    minimumHeight: 320
-    visible: true
-    title: "Dravlin"
-    color: Theme.background
-    font.family: Theme.fontFamily
+    anchors.fill: parent
 
     ViewNavigator {
         id: navigator
 
+        objectName: "navigator"
         anchors.fill: parent
         enabled: root.splash.complete
         slideDuration: Theme.slideDuration
@@ -34,15 +27,6 @@ T.ApplicationWindow {
     MouseArea {
         anchors.fill: parent
         visible: navigator.busy
-    }
-
-    Loader {
-        anchors.fill: parent
-        active: !root.splash.complete
-
-        sourceComponent: SplashView {
-            objectName: "splash"
-        }
     }
 
     Toast {

@@ -181,10 +181,13 @@ TEST_F(NavigationTest, TheBackKeyIsSwallowed) {
 TEST_F(NavigationTest, TheAppStartsBehindASplashThatStaysFourSeconds) {
     createApp();
     EventLog started(bus(), ContextEvent::STARTUP_COMPLETE);
-    ASSERT_TRUE(app->show());
+    ASSERT_TRUE(show());
     ASSERT_TRUE(started.waitFor());
     EXPECT_EQ(state().currentView(), "Login");
 
+    // Over the login screen, whose action bar would be dark in this corner.
+    settle();
+    EXPECT_EQ(window()->grabWindow().pixelColor(2, 2).name(), "#ffffff");
     device.clock.advance(3999ms);
     EXPECT_TRUE(isShown("splash"));
     device.clock.advance(1ms);

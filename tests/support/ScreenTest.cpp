@@ -86,13 +86,29 @@ void scrollIntoView(QQuickItem* target) {
 
 } // namespace
 
+bool ScreenTest::show() {
+    _window.reset();
+    _window = std::make_unique<LaunchWindow>();
+    std::optional<bool> shown;
+    const bool opened = _window->open([&](QQuickWindow& window) {
+        shown = app->show(window);
+        if (*shown)
+            navigator()->setProperty("slideDuration", 0);
+    });
+    if (!opened)
+        return false;
+    _window->window()->resize(windowSize);
+    if (!waitUntil([&] { return shown.has_value(); }))
+        throw std::runtime_error("The window was never drawn");
+    return *shown;
+}
+
 void ScreenTest::launch() {
+    stopApp();
     createApp();
     EventLog started(bus(), ContextEvent::STARTUP_COMPLETE);
-    if (!app->show())
+    if (!show())
         throw std::runtime_error("The window did not load");
-    window()->resize(windowSize);
-    navigator()->setProperty("slideDuration", 0);
     waitFor("the start-up", [&] { return !started.events.isEmpty() && window()->isActive(); });
     device.clock.advance(Dravlin::SPLASH_MINIMUM_DISPLAY_TIME);
     settle();

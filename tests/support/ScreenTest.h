@@ -1,5 +1,6 @@
 #pragma once
 
+#include "launch/LaunchWindow.h"
 #include "support/AppTest.h"
 #include "views/navigation/ViewNavigator.h"
 #include "vos/ViewData.h"
@@ -12,6 +13,11 @@
 /// A step that cannot be taken throws, which ends the test with a message; the steps after it could only mislead.
 class ScreenTest : public AppTest {
 public:
+    ~ScreenTest() override { stopApp(); }
+
+    /// Opens a new window on the splash and, once that is drawn, shows the made app in it, as the program does.
+    /// Gives whether the app's screens are in the window.
+    [[nodiscard]] bool show();
     /// Starts the app and waits out its splash. Launching it again is a restart on the same device.
     void launch();
 
@@ -65,4 +71,8 @@ public:
     void drag(QQuickItem* target, const QList<QPointF>& points);
 
     QSize windowSize{390, 844};
+
+private:
+    // The app's screens are in it, so it outlives the app.
+    std::unique_ptr<LaunchWindow> _window;
 };

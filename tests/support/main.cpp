@@ -1,4 +1,4 @@
-#include "app/Dravlin.h"
+#include "launch/LaunchWindow.h"
 #include "support/Sandbox.h"
 
 #include <QGuiApplication>
@@ -8,7 +8,7 @@
 int main(int argc, char* argv[]) {
     testing::InitGoogleMock(&argc, argv);
     const Sandbox sandbox;
-    Dravlin::prepareProcess();
+    LaunchWindow::prepareProcess();
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -14,5 +14,5 @@ void AppWindow::open(Sheet* sheet, const QString& view, QVariantMap properties) 
     sheet->setParent(&_navigator);
     properties.insert("sheet", QVariant::fromValue(sheet));
     properties.insert("parent", QVariant::fromValue(_navigator.window()->contentItem()));
-    sheet->show(qobject_cast<ViewEngine*>(qmlEngine(&_navigator))->createView(view, properties));
+    sheet->show(ViewEngine::of(qmlEngine(&_navigator))->createView(view, properties));
 }

@@ -7,7 +7,7 @@ WebProfiles::WebProfiles(ViewEngine& engine, WebSession& session) : QObject(&eng
 }
 
 WebProfiles* WebProfiles::create(QQmlEngine* engine, QJSEngine* /*scriptEngine*/) {
-    WebProfiles* profiles = &qobject_cast<ViewEngine*>(engine)->webProfiles();
+    WebProfiles* profiles = &ViewEngine::of(engine)->webProfiles();
     QJSEngine::setObjectOwnership(profiles, QJSEngine::CppOwnership);
     return profiles;
 }

@@ -30,7 +30,7 @@ void MediatedView::attach() {
     if (!keepsViewWhileCovered())
         _dropView();
 
-    auto* engine = qobject_cast<ViewEngine*>(qmlEngine(this));
+    auto* engine = ViewEngine::of(qmlEngine(this));
     std::unique_ptr<Mediator> made = engine->mediatorMap().createMediator(_route.view);
     if (!made)
         return;

@@ -6,11 +6,17 @@
 
 #include <QQmlEngine>
 
-/// The QML engine, which also knows how to make a view and its mediator from the view's name.
-class ViewEngine : public QQmlEngine {
+/// What the views need of the QML engine that shows them: the mediators, the device's screen, and the making of a view
+/// from its name. The engine is the one that the window was opened with, before the app was loaded.
+class ViewEngine : public QObject {
     Q_OBJECT
 public:
-    ViewEngine(const MediatorMap& mediatorMap, int runtimeDPI, SoftKeyboard& keyboard, WebSession& webSession);
+    ViewEngine(QQmlEngine& engine, const MediatorMap& mediatorMap, int runtimeDPI, SoftKeyboard& keyboard,
+               WebSession& webSession);
+    ~ViewEngine() override;
+
+    /// The one that serves this engine, if any.
+    static ViewEngine* of(const QQmlEngine* engine);
 
     const MediatorMap& mediatorMap() const { return _mediatorMap; }
     DeviceScreen& deviceScreen() { return *_deviceScreen; }
@@ -21,6 +27,7 @@ public:
     std::unique_ptr<QObject> createView(const QString& name, const QVariantMap& properties);
 
 private:
+    QQmlEngine& _engine;
     const MediatorMap& _mediatorMap;
     DeviceScreen* _deviceScreen;
     WebProfiles* _webProfiles;

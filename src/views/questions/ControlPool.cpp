@@ -7,7 +7,7 @@
 void ControlPool::take(const QString& kind, QQuickItem* group, QObject* builder) {
     QList<QQuickItem*>& available = _available[kind];
     if (available.isEmpty()) {
-        auto made = qobject_cast<ViewEngine*>(qmlEngine(group))->createView(kind, {});
+        auto made = ViewEngine::of(qmlEngine(group))->createView(kind, {});
         if (!made)
             return;
         made->setParent(this);

@@ -10,7 +10,7 @@ DeviceScreen::DeviceScreen(int runtimeDPI, SoftKeyboard& keyboard, QObject* pare
 }
 
 DeviceScreen* DeviceScreen::create(QQmlEngine* engine, QJSEngine* /*scriptEngine*/) {
-    DeviceScreen* screen = &qobject_cast<ViewEngine*>(engine)->deviceScreen();
+    DeviceScreen* screen = &ViewEngine::of(engine)->deviceScreen();
     QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
     return screen;
 }

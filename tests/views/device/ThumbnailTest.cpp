@@ -8,7 +8,7 @@ class ThumbnailTest : public DeviceTest {
 protected:
     /// Builds a new row, as a strip does when it is rebuilt.
     void showRow(const QString& path) {
-        _row = qobject_cast<ViewEngine*>(qmlEngine(navigator()))
+        _row = ViewEngine::of(qmlEngine(navigator()))
                    ->createView(
                        "ComplexIconRenderer",
                        {{"path", path}, {"iconWidth", 100}, {"parent", QVariant::fromValue(window()->contentItem())}});

@@ -29,7 +29,7 @@ protected:
     }
 
     QQuickItem* showPane() {
-        _pane = qobject_cast<ViewEngine*>(qmlEngine(navigator()))
+        _pane = ViewEngine::of(qmlEngine(navigator()))
                     ->createView("WebPane", {{"page", QVariant::fromValue(&page)},
                                              {"parent", QVariant::fromValue(window()->contentItem())},
                                              {"width", window()->width()},

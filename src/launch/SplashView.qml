@@ -1,11 +1,13 @@
 import QtQuick
-import Dravlin.Views
+import Dravlin.Launch
 
 Rectangle {
     id: root
 
     // "zoom" fills the screen, "letterbox" fits it, "stretch" does both at the cost of the shape.
     property string scaleMode: "none"
+    // The first frame goes without the name, and so without any font: the window has it shown once the fonts are in.
+    property bool named: false
     readonly property real widthRatio: width / logo.width
     readonly property real heightRatio: height / logo.height
 
@@ -27,6 +29,7 @@ Rectangle {
     Logo {
         id: logo
 
+        named: root.named
         anchors.centerIn: parent
         width: 360
         height: 360

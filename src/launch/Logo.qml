@@ -1,5 +1,5 @@
 import QtQuick
-import Dravlin.Views
+import Dravlin.Launch
 
 // The mark over the name, drawn for a square of any size. It rises into place when it appears and on play().
 Item {
@@ -7,6 +7,8 @@ Item {
 
     readonly property real unit: Math.min(width, height) / 360
     readonly property bool playing: entrance.running
+    // Without the name the logo needs no font, which the splash's first frame is quicker for.
+    property bool named: true
 
     function play() {
         entrance.restart();
@@ -17,28 +19,38 @@ Item {
     Accessible.role: Accessible.Graphic
     Accessible.name: "Dravlin"
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 20 * root.unit
+    // Where the mark would sit if it and the name were centred as one; placed, not laid out, so that the name can
+    // come later without moving it.
+    Image {
+        id: mark
 
-        Image {
-            id: mark
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 65 * root.unit
+        width: 144 * root.unit
+        height: width
+        source: "qrc:/images/logo.svg"
+        sourceSize.width: width
+    }
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 144 * root.unit
-            height: width
-            source: "qrc:/images/logo.svg"
-            sourceSize.width: width
-        }
+    Loader {
+        id: name
 
-        Text {
-            id: name
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: mark.bottom
+        anchors.topMargin: 20 * root.unit
+        active: root.named
 
+        sourceComponent: Text {
             text: "Dravlin"
             color: Theme.ink
             font.family: Theme.fontFamily
-            font.pixelSize: Math.max(1, 56 * root.unit)
             font.weight: Font.Bold
+        }
+
+        Binding {
+            target: name.item
+            property: "font.pixelSize"
+            value: Math.max(1, 56 * root.unit)
         }
     }
 

@@ -1,0 +1,19 @@
+#include "launch/AppModule.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+std::unique_ptr<QObject> startApp(QQuickWindow& window) {
+    // Never unloaded: the app's types stay registered with Qt until the process ends.
+    QLibrary module(QCoreApplication::applicationDirPath() + "/" DRAVLIN_APP_MODULE);
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    const auto start = reinterpret_cast<StartApp>(module.resolve("dravlinStart"));
+    if (!start) {
+        qWarning("The app cannot be loaded: %s", qPrintable(module.errorString()));
+        return nullptr;
+    }
+    std::unique_ptr<QObject> app(start(&window));
+    if (!app)
+        qWarning("The app could not be shown");
+    return app;
+}

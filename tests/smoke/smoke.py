@@ -32,8 +32,16 @@ def on_screen():
     return visible_below(pyatspi.Registry.getDesktop(0))
 
 
+# The marks that set the portal's words apart from their neighbours; a reader passes over them.
+ISOLATES = dict.fromkeys(map(ord, "\u2066\u2067\u2068\u2069"))
+
+
+def readable(text):
+    return text.translate(ISOLATES) if text is not None else None
+
+
 def find(name):
-    return next((node for node in on_screen() if node.name == name), None)
+    return next((node for node in on_screen() if readable(node.name) == name), None)
 
 
 def wait_for(what, condition):
@@ -103,7 +111,7 @@ def portal_is_running():
 
 
 def text_of(node):
-    return node.queryText().getText(0, -1) if node is not None else None
+    return readable(node.queryText().getText(0, -1)) if node is not None else None
 
 
 def password_field():

@@ -7,9 +7,13 @@ std::unique_ptr<QObject> startApp(QQuickWindow& window) {
     // Never unloaded: the app's types stay registered with Qt until the process ends.
     QLibrary module(QCoreApplication::applicationDirPath() + "/" DRAVLIN_APP_MODULE);
     module.setLoadHints(QLibrary::PreventUnloadHint);
+    if (!module.load()) {
+        qWarning("The app cannot be loaded: %s", qPrintable(module.errorString()));
+        return nullptr;
+    }
     const auto start = reinterpret_cast<StartApp>(module.resolve("dravlinStart"));
     if (!start) {
-        qWarning("The app cannot be loaded: %s", qPrintable(module.errorString()));
+        qWarning("The app cannot be loaded: %s has no entry point", qPrintable(module.fileName()));
         return nullptr;
     }
     std::unique_ptr<QObject> app(start(&window));

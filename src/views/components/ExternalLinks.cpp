@@ -14,7 +14,7 @@ bool ExternalLinks::leavesApp(const QUrl& link) {
 QString ExternalLinks::open(const QUrl& link, LinkOpener& links) {
     if (!leavesApp(link))
         return "This link cannot be opened from the app.";
-    return links.open(link) ? QString() : "No app on this device can open this link.";
+    return links.open(link) ? QString() : QString(LinkOpener::NO_APP);
 }
 
 WebPage::LinkFilter ExternalLinks::keepingPages(LinkOpener& links, std::function<void(const QString&)> tell) {

@@ -32,6 +32,7 @@ bool SelectedPlanogramModel::setSelectedPlanogram(const PlanogramPtr& planogram)
     _restored =
         loadPlanogram(_schedule, _planogram) && std::ranges::all_of(std::as_const(_planogram->forms), &FormVO::loaded);
     if (_restored) {
+        _photos.restoreSetAside();
         // A signature is written before its signoff. One left by a kill in between would close the work order unsigned.
         if (_planogram->signoffName.isEmpty())
             _photos.removeSignatures();

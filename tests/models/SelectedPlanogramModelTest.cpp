@@ -280,13 +280,15 @@ TEST_F(SelectedPlanogramTest, AMassSignoffCompletesASkippedOne) {
 TEST_F(SelectedPlanogramTest, FilesThatAKillLeftAheadOfTheRowAreSortedOut) {
     open("questions");
     const QDir folder = FormUtil::getPhotoFolder(get<FileUtil>(), planogram);
-    for (const QString name : {"0_1_1.jpg", "0_1_1_signature.jpg"})
+    // The second photo was set aside by a deletion that the kill kept from ending.
+    for (const QString name : {"0_1_1.jpg", "0_1_1_signature.jpg", "1_1_1.jpg.discarded"})
         ASSERT_TRUE(FileUtil::writeFile(folder.filePath(name), PlanogramWork::jpeg()));
 
     restart();
     EXPECT_TRUE(planogram->imagesComplete);
     EXPECT_FALSE(planograms().checkIfSignatureImageExists());
-    EXPECT_THAT(files(), ElementsAre("0_1_1.jpg"));
+    EXPECT_THAT(files(), ElementsAre("0_1_1.jpg", "1_1_1.jpg"));
+    EXPECT_THAT(planograms().images(), ElementsAre(folder.filePath("0_1_1.jpg"), folder.filePath("1_1_1.jpg")));
 }
 
 TEST_F(SelectedPlanogramTest, WorkThatCannotBeReadIsNeitherOverwrittenNorSent) {

@@ -7,6 +7,13 @@
 
 #include <algorithm>
 
+namespace {
+
+/// Ends the name of a photo that a deletion has set aside until its transaction ends.
+constexpr QLatin1StringView SET_ASIDE{".discarded"};
+
+} // namespace
+
 PhotoFolder::PhotoFolder(QString path) : _path(std::move(path)), _images(FormUtil::getImages(_path)) {}
 
 QStringList PhotoFolder::plainImages() const {
@@ -36,7 +43,7 @@ QString PhotoFolder::add(const QByteArray& jpeg, const PhotoFileName& name) {
 bool PhotoFolder::remove(const QString& path, Transaction& transaction) {
     if (_images.contains(path)) {
         // Only set aside for now: on the full disk that fails a transaction, it could not be written again.
-        const QString aside = path + ".discarded";
+        const QString aside = path + SET_ASIDE;
         QFile::remove(aside);
         if (QFile::rename(path, aside)) {
             transaction.onRollback([path, aside] { QFile::rename(aside, path); });
@@ -45,6 +52,18 @@ bool PhotoFolder::remove(const QString& path, Transaction& transaction) {
     }
     refresh();
     return !QFile::exists(path);
+}
+
+void PhotoFolder::restoreSetAside() {
+    // To QDir, no folder is the working directory.
+    if (_path.isEmpty())
+        return;
+    // Whether the deletion was stored before the kill cannot be told. A photo back can be deleted again; one gone is
+    // lost. Left aside, it would also hold its number, so that the next photo's place among the others would change.
+    const QDir folder(_path);
+    for (const QString& name : folder.entryList({"*.jpg" + SET_ASIDE}, QDir::Files))
+        QFile::rename(folder.filePath(name), folder.filePath(name.chopped(SET_ASIDE.size())));
+    refresh();
 }
 
 void PhotoFolder::removeSignatures() {

@@ -22,6 +22,8 @@ public:
     [[nodiscard]] QString add(const QByteArray& jpeg, const PhotoFileName& name);
     /// Removes only what is listed here. If the transaction fails the file is back, and wants a `refresh`.
     [[nodiscard]] bool remove(const QString& path, Transaction& transaction);
+    /// Puts back the photos that a deletion set aside and a kill kept from ending it.
+    void restoreSetAside();
     void removeSignatures();
     [[nodiscard]] bool markUploaded(const QString& path, const QString& confirmation);
 

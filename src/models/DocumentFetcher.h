@@ -30,7 +30,6 @@ public:
     DocPtr requested() const { return _requested; }
     /// How much of it has come, from 0 to 1.
     double requestedProgress() const { return _requestedProgress; }
-    const SendLog& sends() const { return _sends; }
     SendLog& sends() { return _sends; }
 
     /// The document under way, if any.

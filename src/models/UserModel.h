@@ -42,7 +42,6 @@ public:
     bool loading() const { return _loading; }
     /// The last sign-in and acceptance of the terms, and what became of them. A new sign-in starts it afresh.
     SendLog& sends() { return _sends; }
-    const SendLog& sends() const { return _sends; }
     /// For when that request has been cut off. Raises nothing.
     void stopWaiting() { _loading = false; }
 

@@ -30,9 +30,10 @@ struct ListResultCommand {
     SelectedScheduleModel& scheduleModel;
 
     void execute(const ServiceResponseEvent::Schedules& result) const {
-        (schedulesModel.*complete)(mergeListResult(result, bus, store, scheduleModel), result.errorText());
+        const SchedulesModel::Schedules schedules = mergeListResult(result, bus, store, scheduleModel);
+        (schedulesModel.*complete)(schedules, result.errorText());
         if constexpr (fromPortal)
-            scheduleModel.portalListLoaded(result.data.has_value());
+            scheduleModel.portalListLoaded(schedules);
     }
 };
 

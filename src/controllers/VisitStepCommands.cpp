@@ -41,9 +41,13 @@ template <class Result, class Complete, class Failed>
 void StepResultCommand::_report(const QString& action, const QString& trace, const Result& result, Complete complete,
                                 Failed failed) const {
     TrackingEvent::step(action, trace).raise(_bus);
-    if (!result.data)
-        (_scheduleModel.*failed)(result.extra.schedule, result.errorText());
-    else if constexpr (std::is_same_v<Result, Done>)
+    if (!result.data) {
+        // A send is told apart from a fetch by whether its failure asks if the portal answered.
+        if constexpr (std::is_invocable_v<Failed, Model&, SchedulePtr, QString, bool>)
+            (_scheduleModel.*failed)(result.extra.schedule, result.errorText(), result.answered);
+        else
+            (_scheduleModel.*failed)(result.extra.schedule, result.errorText());
+    } else if constexpr (std::is_same_v<Result, Done>)
         (_scheduleModel.*complete)(result.extra.schedule);
     else
         (_scheduleModel.*complete)(result.extra.schedule, result.data);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/EventType.h"
+#include "vos/SendLog.h"
 #include "vos/ViewData.h"
 
 /// A request to change screens. The application state model raises it and the router follows it.
@@ -12,4 +13,6 @@ struct MoveToViewEvent {
     QString view; ///< The title to go to or, going back, the one just left.
     ViewData data;
     ViewData relatedObject;
+    Showing showing = 0;  ///< The new screen's place on the stack.
+    bool beneath = false; ///< The move goes under the screen on top, which stays.
 };

@@ -18,24 +18,47 @@ ApplicationStateModel::ApplicationStateModel(EventBus& bus, const Clock& clock,
       _properties(properties) {}
 
 void ApplicationStateModel::moveToView(const QString& title, const ViewData& data, const ViewData& relatedObject) {
-    if (currentView() == title || currentView() == ViewTitles::TURN_ON_GEOLOCATION)
+    const bool beneath = _isWarningOnTop() && title != ViewTitles::TURN_ON_GEOLOCATION;
+    QList<Place> stack = _viewStack.value_or(QList<Place>());
+    const qsizetype top = stack.size() - (beneath ? 2 : 1);
+    if (top >= 0 && stack[top].title == title)
         return;
-    _viewStack = viewStack() << title;
-    _bus.dispatch(MoveToViewEvent::MOVE_TO_VIEW, {title, data, relatedObject});
+    const Place place = _place(title);
+    stack.insert(top + 1, place);
+    _viewStack = stack;
+    _bus.dispatch(MoveToViewEvent::MOVE_TO_VIEW, {title, data, relatedObject, place.showing, beneath});
 }
 
 void ApplicationStateModel::moveBackView() {
     if (_viewStack)
-        _bus.dispatch(MoveToViewEvent::MOVE_BACK_VIEW, {_viewStack->isEmpty() ? QString() : _viewStack->takeLast()});
+        _bus.dispatch(MoveToViewEvent::MOVE_BACK_VIEW,
+                      {.view = _viewStack->isEmpty() ? QString() : _viewStack->takeLast().title});
 }
 
 void ApplicationStateModel::popAll(const QString& title, const ViewData& data) {
-    _viewStack = QStringList{title};
-    _bus.dispatch(MoveToViewEvent::POP_ALL, {title, data});
+    const bool beneath = _isWarningOnTop() && title != ViewTitles::TURN_ON_GEOLOCATION;
+    const Place place = _place(title);
+    _viewStack = beneath ? QList<Place>{place, _viewStack->last()} : QList<Place>{place};
+    _bus.dispatch(MoveToViewEvent::POP_ALL, {title, data, {}, place.showing, beneath});
 }
 
 QString ApplicationStateModel::currentView() const {
-    return _viewStack && !_viewStack->isEmpty() ? _viewStack->last() : QString(ViewTitles::NONE);
+    return _viewStack && !_viewStack->isEmpty() ? _viewStack->last().title : QString(ViewTitles::NONE);
+}
+
+QStringList ApplicationStateModel::viewStack() const {
+    QStringList titles;
+    for (const Place& place : _viewStack.value_or(QList<Place>()))
+        titles << place.title;
+    return titles;
+}
+
+bool ApplicationStateModel::isOnStack(Showing showing) const {
+    return showing != 0 && _viewStack && std::ranges::find(*_viewStack, showing, &Place::showing) != _viewStack->end();
+}
+
+bool ApplicationStateModel::_isWarningOnTop() const {
+    return currentView() == ViewTitles::TURN_ON_GEOLOCATION;
 }
 
 void ApplicationStateModel::resetClearTimes() {

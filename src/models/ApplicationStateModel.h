@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "services/remote/GeolocationService.h"
 #include "utils/AppSettings.h"
+#include "vos/SendLog.h"
 #include "vos/ViewData.h"
 
 class PropertiesDatabase;
@@ -28,12 +29,17 @@ public:
     const QString APP_VERSION;
     const QString APP_NAME;
 
-    // The titles change at once; the screens follow one frame later.
+    // The titles change at once; the screens follow one frame later. While "Turn On Geolocation" is on top, a move
+    // or a pop-all is carried out beneath it, so that the rep finds its screen when the warning goes.
     void moveToView(const QString& title, const ViewData& data = {}, const ViewData& relatedObject = {});
     void moveBackView();
     void popAll(const QString& title, const ViewData& data = {});
     QString currentView() const;
-    QStringList viewStack() const { return _viewStack.value_or(QStringList()); }
+    QStringList viewStack() const;
+    /// The place of the screen on top, or none.
+    Showing currentShowing() const { return _viewStack && !_viewStack->isEmpty() ? _viewStack->last().showing : 0; }
+    /// Whether the screen at that place is still on the stack, covered or not.
+    bool isOnStack(Showing showing) const;
 
     /// The view whose mediator attached last.
     QPointer<QObject> currentActualView;
@@ -65,13 +71,21 @@ public:
     bool online() const { return _online; }
 
 private:
+    struct Place {
+        QString title;
+        Showing showing;
+    };
+
+    bool _isWarningOnTop() const;
+    Place _place(const QString& title) { return {title, ++_lastShowing}; }
     void _setNextClearTime();
 
     EventBus& _bus;
     const Clock& _clock;
     const GeolocationService& _geolocationService;
     PropertiesDatabase& _properties;
-    std::optional<QStringList> _viewStack;
+    std::optional<QList<Place>> _viewStack;
+    Showing _lastShowing = 0;
     QDateTime _clearTime;
     double _latitude = NOT_A_NUMBER;
     double _longitude = NOT_A_NUMBER;

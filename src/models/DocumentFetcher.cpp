@@ -31,10 +31,10 @@ void DocumentFetcher::fetch(const DocPtr& doc, QObject* owner, Handler done) {
     _advance();
 }
 
-void DocumentFetcher::request(const DocPtr& doc) {
+void DocumentFetcher::request(const DocPtr& doc, Showing from) {
     _requested = doc;
     _requestedProgress = 0;
-    _sends.sent(SendStep::Document);
+    _sends.sent(SendStep::Document, from);
     _bus.dispatch(ModelUpdateEvent::SEND_CHANGE, SendStep::Document);
     fetch(doc, this, [this, doc](bool stored) {
         if (doc != _requested)

@@ -23,9 +23,9 @@ public:
     void fetchAll(const SchedulePtr& schedule, QObject* owner, OnFailure onFailure, Handler done = {});
     /// Orders one that the rep is waiting for. It goes next, however often it has failed before.
     void fetch(const DocPtr& doc, QObject* owner, Handler done);
-    /// Fetches the one that the rep has asked to open, as `fetch` does. Whether it came waits in `sends()` for the
-    /// screen that opens it, which may have been built again meanwhile.
-    void request(const DocPtr& doc);
+    /// Fetches the one that the rep has asked to open, from the screen at `from`, as `fetch` does. Whether it came
+    /// waits in `sends()` for the screen that opens it, which may have been built again meanwhile.
+    void request(const DocPtr& doc, Showing from = 0);
     /// The last that the rep asked for.
     DocPtr requested() const { return _requested; }
     /// How much of it has come, from 0 to 1.

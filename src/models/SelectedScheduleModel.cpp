@@ -114,13 +114,14 @@ void SelectedScheduleModel::getRescheduleDataLoaded(const SchedulePtr& schedule,
 }
 
 void SelectedScheduleModel::setRescheduleDate(const QString& rescheduleType, const std::optional<LabelValueVO>& date,
-                                              const std::optional<LabelValueVO>& reason, const QString& comment) {
+                                              const std::optional<LabelValueVO>& reason, const QString& comment,
+                                              Showing from) {
     if (!_selectedSchedule)
         return;
     const RescheduleSelections sent{rescheduleType, date, reason, comment};
     _reschedules.removeIf([&](const Reschedule& known) { return known.schedule == _selectedSchedule; });
     _reschedules << Reschedule{_selectedSchedule, sent};
-    _send(SendStep::Reschedule, SetDataEvent::SET_RESCHEDULE, sent);
+    _send(SendStep::Reschedule, from, SetDataEvent::SET_RESCHEDULE, sent);
 }
 
 void SelectedScheduleModel::setRescheduleDateComplete(const SchedulePtr& schedule, const QString& error,
@@ -152,28 +153,40 @@ void SelectedScheduleModel::rescheduleTaken(const SchedulePtr& schedule) {
     schedule->comment.clear();
 }
 
-void SelectedScheduleModel::portalListLoaded(bool loaded) {
+void SelectedScheduleModel::portalListLoaded(const std::optional<ScheduleList>& listed) {
     const QList<Reschedule> lost = _reschedules;
     for (const auto& [schedule, sent, text] : lost) {
         if (!text)
             continue;
         _reschedules.removeIf([&](const Reschedule& known) { return known.schedule == schedule; });
-        const bool taken = loaded && _showsWhatWasSent(*schedule, sent);
-        if (taken)
+        // A move can take the visit off the rep's list, and a list that failed shows nothing either way.
+        const std::optional<bool> shows =
+            listed && listed->contains(schedule) ? _showsWhatWasSent(*schedule, sent) : std::nullopt;
+        if (shows && *shows) {
             rescheduleTaken(schedule);
-        _settle(schedule, SendStep::Reschedule, taken ? SendVerdict::Taken : SendVerdict::Refused, *text);
+            _settle(schedule, SendStep::Reschedule, SendVerdict::Taken, *text);
+        } else if (shows) {
+            _settle(schedule, SendStep::Reschedule, SendVerdict::Refused, *text);
+        } else {
+            const bool confirm = sent.rescheduleType != RESCHEDULE_SCHEDULE;
+            _settle(schedule, SendStep::Reschedule, SendVerdict::Unknown,
+                    *text + '\n' + (confirm ? CONFIRM_UNKNOWN : MOVE_UNKNOWN));
+        }
     }
 }
 
-bool SelectedScheduleModel::_showsWhatWasSent(const ScheduleVO& schedule, const RescheduleSelections& sent) {
+std::optional<bool> SelectedScheduleModel::_showsWhatWasSent(const ScheduleVO& schedule,
+                                                             const RescheduleSelections& sent) {
     if (sent.rescheduleType != RESCHEDULE_SCHEDULE)
         return schedule.isConfirmed();
     const std::optional<QDate> day = sent.selectedDate ? dayOf(*sent.selectedDate) : std::nullopt;
-    return day && *day == schedule.currentSchedule.date();
+    if (!day)
+        return std::nullopt;
+    return *day == schedule.currentSchedule.date();
 }
 
-void SelectedScheduleModel::_markSent(SendStep step) {
-    _selectedSchedule->sends.sent(step);
+void SelectedScheduleModel::_markSent(SendStep step, Showing from) {
+    _selectedSchedule->sends.sent(step, from);
     _bus.dispatch(ModelUpdateEvent::SEND_CHANGE, step);
 }
 
@@ -181,6 +194,13 @@ void SelectedScheduleModel::_settle(const SchedulePtr& schedule, SendStep step, 
                                     const QString& text) {
     schedule->sends.settle(step, outcome, text);
     _bus.dispatch(ModelUpdateEvent::SEND_CHANGE, step);
+}
+
+void SelectedScheduleModel::_refuse(const SchedulePtr& schedule, SendStep step, const QString& text, bool answered) {
+    if (answered)
+        _settle(schedule, step, SendVerdict::Refused, text);
+    else
+        _settle(schedule, step, SendVerdict::Unknown, text + '\n' + STEP_UNKNOWN);
 }
 
 void SelectedScheduleModel::_endRequest(const SchedulePtr& schedule) {

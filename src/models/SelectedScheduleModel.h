@@ -23,6 +23,15 @@ public:
     static constexpr QLatin1StringView CONFIRM_SCHEDULE{"confirm"};
     static constexpr QLatin1StringView RESCHEDULE_SCHEDULE{"reschedule"};
     static constexpr QLatin1StringView NOT_STORED_ERROR{"The visit could not be stored on this device."};
+    // What a rep is told of a send that may have reached the portal, after the transport's own words.
+    static constexpr QLatin1StringView STEP_UNKNOWN{
+        "No reply came, so the portal may have taken this all the same, and sending it again may record it twice."};
+    static constexpr QLatin1StringView CONFIRM_UNKNOWN{
+        "No reply came, so the portal may have confirmed the visit all the same. Refresh the schedule list to see "
+        "whether it did before you accept again."};
+    static constexpr QLatin1StringView MOVE_UNKNOWN{
+        "No reply came, so the portal may have moved the visit all the same. Refresh the schedule list to see "
+        "whether it did before you accept again."};
 
     SelectedScheduleModel(EventBus& bus, const Clock& clock, ScheduleStore& store)
         : _bus(bus), _clock(clock), _store(store) {}
@@ -58,30 +67,36 @@ public:
     /// Ends in SELECTED_SCHEDULE_SET_RESCHEDULE_COMPLETE or …_FAILED, which no details load raises. When no reply
     /// comes, the verdict waits for the list that is fetched after every send: that shows whether the portal acted.
     void setRescheduleDate(const QString& rescheduleType, const std::optional<LabelValueVO>& date = {},
-                           const std::optional<LabelValueVO>& reason = {}, const QString& comment = {});
+                           const std::optional<LabelValueVO>& reason = {}, const QString& comment = {},
+                           Showing from = 0);
     void setRescheduleDateComplete(const SchedulePtr& schedule, const QString& error, bool answered = true);
     /// The portal has the visit's new date: the choices that were sent for it are done with.
     void rescheduleTaken(const SchedulePtr& schedule);
-    /// The portal's list has been loaded, or has failed to load: it settles each move whose reply was lost.
-    void portalListLoaded(bool loaded);
+    /// The portal's list has been loaded, or has failed to load (none): it settles each move whose reply was lost.
+    /// One that the list cannot show either way is told as not known, never as refused.
+    void portalListLoaded(const std::optional<ScheduleList>& listed);
 
     void getConfirmPrecallData();
     void getConfirmPrecallDataComplete(const SchedulePtr& schedule, const PrecallDataPtr& data);
     void getConfirmPrecallDataFailed(const SchedulePtr& schedule, const QString& text);
-    void confirmPrecall(const QString& name, const QString& position, const QString& comments);
+    /// `from` is the screen that sends it, as with each step that a screen sends: its verdict is kept for that screen.
+    void confirmPrecall(const QString& name, const QString& position, const QString& comments, Showing from = 0);
     void confirmPrecallComplete(const SchedulePtr& schedule);
-    void confirmPrecallFailed(const SchedulePtr& schedule, const QString& text);
+    /// `answered` is false when no reply came, and the portal may have taken it.
+    void confirmPrecallFailed(const SchedulePtr& schedule, const QString& text, bool answered = true);
 
     void getConfirmShipmentData();
     void getConfirmShipmentDataComplete(const SchedulePtr& schedule, const ComponentsDataPtr& data);
     void getConfirmShipmentDataFailed(const SchedulePtr& schedule, const QString& text);
-    void confirmShipment();
+    void confirmShipment(Showing from = 0);
     void confirmShipmentComplete(const SchedulePtr& schedule);
-    void confirmShipmentFailed(const SchedulePtr& schedule, const QString& text);
+    /// `answered` is false when no reply came, and the portal may have taken it.
+    void confirmShipmentFailed(const SchedulePtr& schedule, const QString& text, bool answered = true);
 
-    void confirmIvr(int teamSize);
+    void confirmIvr(int teamSize, Showing from = 0);
     void confirmIvrComplete(const SchedulePtr& schedule);
-    void confirmIvrFailed(const SchedulePtr& schedule, const QString& text);
+    /// `answered` is false when no reply came, and the portal may have taken it.
+    void confirmIvrFailed(const SchedulePtr& schedule, const QString& text, bool answered = true);
 
     /// False takes the skip back. A failure changes nothing.
     [[nodiscard]] bool skipPayroll(bool skip = true);
@@ -106,10 +121,10 @@ private:
 
     /// A request whose verdict a screen shows.
     template <class Payload>
-    void _send(SendStep step, EventType<Payload> type, std::type_identity_t<Payload> payload = {}) {
+    void _send(SendStep step, Showing from, EventType<Payload> type, std::type_identity_t<Payload> payload = {}) {
         if (!_selectedSchedule)
             return;
-        _markSent(step);
+        _markSent(step, from);
         _request(type, std::move(payload));
     }
 
@@ -129,12 +144,14 @@ private:
     void _endRequest(const SchedulePtr& schedule);
     void _announceLoading();
     void _announceLoad(const SchedulePtr& schedule, const QString& error);
-    void _markSent(SendStep step);
+    void _markSent(SendStep step, Showing from);
     void _settle(const SchedulePtr& schedule, SendStep step, SendVerdict::Outcome outcome, const QString& text = {});
+    void _refuse(const SchedulePtr& schedule, SendStep step, const QString& text, bool answered);
     void _completeStep(const SchedulePtr& schedule, bool ScheduleState::*step, EventType<SchedulePtr> type,
                        std::optional<SendStep> send = std::nullopt);
-    /// Whether the visit, as the portal lists it now, is confirmed or on the date that was sent.
-    static bool _showsWhatWasSent(const ScheduleVO& schedule, const RescheduleSelections& sent);
+    /// Whether the visit, as the portal lists it now, is confirmed or on the date that was sent; none when the date
+    /// that was sent names no day.
+    static std::optional<bool> _showsWhatWasSent(const ScheduleVO& schedule, const RescheduleSelections& sent);
 
     EventBus& _bus;
     const Clock& _clock;

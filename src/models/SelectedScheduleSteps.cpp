@@ -22,8 +22,9 @@ void SelectedScheduleModel::getConfirmPrecallDataFailed(const SchedulePtr& sched
     _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CHANGE, text);
 }
 
-void SelectedScheduleModel::confirmPrecall(const QString& name, const QString& position, const QString& comments) {
-    _send(SendStep::Precall, SetDataEvent::CONFIRM_PRECALL, {name, position, comments});
+void SelectedScheduleModel::confirmPrecall(const QString& name, const QString& position, const QString& comments,
+                                           Showing from) {
+    _send(SendStep::Precall, from, SetDataEvent::CONFIRM_PRECALL, {name, position, comments});
 }
 
 void SelectedScheduleModel::confirmPrecallComplete(const SchedulePtr& schedule) {
@@ -31,8 +32,8 @@ void SelectedScheduleModel::confirmPrecallComplete(const SchedulePtr& schedule) 
                   ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_PRECALL_COMPLETE, SendStep::Precall);
 }
 
-void SelectedScheduleModel::confirmPrecallFailed(const SchedulePtr& schedule, const QString& text) {
-    _settle(schedule, SendStep::Precall, SendVerdict::Refused, text);
+void SelectedScheduleModel::confirmPrecallFailed(const SchedulePtr& schedule, const QString& text, bool answered) {
+    _refuse(schedule, SendStep::Precall, text, answered);
     _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_PRECALL_FAILED, text);
 }
 
@@ -49,8 +50,8 @@ void SelectedScheduleModel::getConfirmShipmentDataFailed(const SchedulePtr& sche
     _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CHANGE, text);
 }
 
-void SelectedScheduleModel::confirmShipment() {
-    _send(SendStep::Components, SetDataEvent::CONFIRM_COMPONENTS);
+void SelectedScheduleModel::confirmShipment(Showing from) {
+    _send(SendStep::Components, from, SetDataEvent::CONFIRM_COMPONENTS);
 }
 
 void SelectedScheduleModel::confirmShipmentComplete(const SchedulePtr& schedule) {
@@ -58,13 +59,13 @@ void SelectedScheduleModel::confirmShipmentComplete(const SchedulePtr& schedule)
                   ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_COMPONENTS_COMPLETE, SendStep::Components);
 }
 
-void SelectedScheduleModel::confirmShipmentFailed(const SchedulePtr& schedule, const QString& text) {
-    _settle(schedule, SendStep::Components, SendVerdict::Refused, text);
+void SelectedScheduleModel::confirmShipmentFailed(const SchedulePtr& schedule, const QString& text, bool answered) {
+    _refuse(schedule, SendStep::Components, text, answered);
     _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_COMPONENTS_FAILED, text);
 }
 
-void SelectedScheduleModel::confirmIvr(int teamSize) {
-    _send(SendStep::CheckIn, SetDataEvent::CONFIRM_IVR, teamSize);
+void SelectedScheduleModel::confirmIvr(int teamSize, Showing from) {
+    _send(SendStep::CheckIn, from, SetDataEvent::CONFIRM_IVR, teamSize);
 }
 
 void SelectedScheduleModel::confirmIvrComplete(const SchedulePtr& schedule) {
@@ -72,8 +73,8 @@ void SelectedScheduleModel::confirmIvrComplete(const SchedulePtr& schedule) {
                   SendStep::CheckIn);
 }
 
-void SelectedScheduleModel::confirmIvrFailed(const SchedulePtr& schedule, const QString& text) {
-    _settle(schedule, SendStep::CheckIn, SendVerdict::Refused, text);
+void SelectedScheduleModel::confirmIvrFailed(const SchedulePtr& schedule, const QString& text, bool answered) {
+    _refuse(schedule, SendStep::CheckIn, text, answered);
     _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_IVR_FAILED, text);
 }
 

@@ -22,9 +22,9 @@ bool UserModel::replacesAnotherRep(const UserVO& user) const {
     return _lastRep && *_lastRep != idsOf(user);
 }
 
-void UserModel::loginUser(const QString& email, const QString& password, bool rememberMe) {
+void UserModel::loginUser(const QString& email, const QString& password, bool rememberMe, Showing from) {
     _sends.clear();
-    _sends.sent(SendStep::SignIn);
+    _sends.sent(SendStep::SignIn, from);
     _setLoading(true);
     _rememberMe = rememberMe;
 
@@ -49,16 +49,18 @@ void UserModel::loginComplete(const UserPtr& user, const QString& message, bool 
     _bus.dispatch(user ? ModelUpdateEvent::LOGIN_COMPLETE : ModelUpdateEvent::LOGIN_FAILED, message);
 }
 
-void UserModel::acceptMobileTermsAndConditions() {
-    _sends.sent(SendStep::Terms);
+void UserModel::acceptMobileTermsAndConditions(Showing from) {
+    _sends.sent(SendStep::Terms, from);
+    _termsSender = _selectedUser;
     _setLoading(true);
     _bus.dispatch(SetDataEvent::UPDATE_MOBILE_TERMS_OF_SERVICE);
 }
 
 void UserModel::acceptMobileTermsAndConditionsComplete(bool accepted, const QString& error) {
     _setLoading(false);
-    if (accepted && _selectedUser)
-        _selectedUser->mobileTermsAccepted = true;
+    // Another rep may have signed in meanwhile.
+    if (const UserPtr sender = std::exchange(_termsSender, nullptr); accepted && sender)
+        sender->mobileTermsAccepted = true;
 
     // Refused without a word, it is taken all the same: the rep moves on, and is asked again at the next sign-in.
     _settle(SendStep::Terms, error.isEmpty() ? SendVerdict::Taken : SendVerdict::Refused, error);

@@ -45,11 +45,12 @@ public:
     /// For when that request has been cut off. Raises nothing.
     void stopWaiting() { _loading = false; }
 
-    void loginUser(const QString& email, const QString& password, bool rememberMe);
+    /// `from` is the screen that sends it, which its verdict is kept for.
+    void loginUser(const QString& email, const QString& password, bool rememberMe, Showing from = 0);
     /// A failure has no user. One that the portal never answered leaves the remembered rep as it was.
     void loginComplete(const UserPtr& user, const QString& message = {}, bool answered = true);
 
-    void acceptMobileTermsAndConditions();
+    void acceptMobileTermsAndConditions(Showing from = 0);
     void acceptMobileTermsAndConditionsComplete(bool accepted, const QString& error = {});
 
     /// Hands over the remembered user, or none, as soon as the protected store has answered.
@@ -65,6 +66,7 @@ private:
     ProtectedStore& _store;
     UserPtr _selectedUser;
     UserPtr _rememberedUser;
+    UserPtr _termsSender; ///< Whose acceptance of the terms is on its way.
     std::optional<std::pair<int, int>> _lastRep;
     bool _rememberMe = false;
     bool _loading = false;

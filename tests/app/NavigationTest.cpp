@@ -136,17 +136,36 @@ TEST_F(NavigationTest, ReturningFromTheBackgroundRepeatsOnlyThePerShowingSetUp) 
     EXPECT_THAT(shown.events, IsEmpty());
 }
 
-TEST_F(NavigationTest, WithLocationOffAScreenIsCoveredByTheWarningUntilItIsIgnored) {
+TEST_F(NavigationTest, WithLocationOffAMoveGoesBeneathTheWarningAndIsShownWhenItGoes) {
     device.location.muted = true;
     moveTo("B");
-    settle();
+    lines();
     moveTo("C");
-    EXPECT_THAT(state().viewStack(), ElementsAre("A", "B", "Turn On Geolocation"));
+    moveTo("C");
+    EXPECT_THAT(state().viewStack(), ElementsAre("A", "B", "C", "Turn On Geolocation"));
+    EXPECT_THAT(lines(), IsEmpty());
+    EXPECT_EQ(navigator()->views().size(), 4);
 
     state().ignoreGeolocationWarning();
     state().moveBackView();
+    EXPECT_THAT(state().viewStack(), ElementsAre("A", "B", "C"));
+    EXPECT_THAT(lines(), ElementsAre(" removed", "C once", "C shown"));
+}
+
+TEST_F(NavigationTest, APopAllOrTheMainMenuUnderTheWarningReplacesOnlyWhatIsBeneathIt) {
+    device.location.muted = true;
+    moveTo("B");
+    lines();
+    state().popAll("C", WebViewData{"C"});
+    EXPECT_THAT(state().viewStack(), ElementsAre("C", "Turn On Geolocation"));
+    moveTo(ViewTitles::MAIN_MENU_VIEW);
     settle();
-    EXPECT_THAT(state().viewStack(), ElementsAre("A", "B"));
+    EXPECT_EQ(navigator()->views().size(), 2);
+    EXPECT_EQ(state().currentView(), ViewTitles::TURN_ON_GEOLOCATION);
+
+    state().ignoreGeolocationWarning();
+    state().moveBackView();
+    EXPECT_THAT(lines(), ElementsAre(" removed", "Main Menu once", "Main Menu shown"));
 }
 
 TEST_F(NavigationTest, AnErrorInATapHandlerNeverReachesTheViewsScript) {

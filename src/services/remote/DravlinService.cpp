@@ -117,7 +117,7 @@ void DravlinService::login(const QString& email, const QString& password) {
 void DravlinService::updateMobileTerms(const UserVO& user, bool accepted) {
     RequestBuilder request(Config::ACTION_UPDATE_MOBILE_TERMS_AND_CONDITIONS);
     request.repAndProvider(user).with("user_email", user.email).flag("mobile_terms_accepted", accepted);
-    _send(request, Response::UPDATE_MOBILE_TERMS_RESULT, ReplyRules::termsUpdated, {});
+    _send(request, Response::UPDATE_MOBILE_TERMS_RESULT, ReplyRules::termsUpdated, {}, true);
 }
 
 void DravlinService::getCurrentAppVersion(const UserVO& user) {
@@ -160,7 +160,7 @@ void DravlinService::setReschedule(const RescheduleSelections& selections, const
         request.with("resched_reason_control_id", selections.selectedReason.value_or(LabelValueVO()).data);
         request.with("resched_comment", selections.comment);
     }
-    _send(request, Response::SET_RESCHEDULE_RESULT, ReplyRules::rescheduled, {schedule});
+    _send(request, Response::SET_RESCHEDULE_RESULT, ReplyRules::rescheduled, {schedule}, true);
 }
 
 void DravlinService::getDocumentInfo(const DocPtr& doc) {
@@ -180,7 +180,7 @@ void DravlinService::confirmPrecall(const QString& name, const QString& position
     RequestBuilder request(Config::ACTION_CONFIRM_PRECALL);
     request.storeProject(*schedule).user(user);
     request.with("precall_name", name).with("precall_position", position).with("precall_notes", notes);
-    _send(request, Response::CONFIRM_PRECALL_RESULT, ReplyRules::done, {schedule});
+    _send(request, Response::CONFIRM_PRECALL_RESULT, ReplyRules::done, {schedule}, true);
 }
 
 void DravlinService::getConfirmComponentsData(const SchedulePtr& schedule, const UserVO& user) {
@@ -191,7 +191,7 @@ void DravlinService::getConfirmComponentsData(const SchedulePtr& schedule, const
 
 void DravlinService::confirmComponents(const SchedulePtr& schedule, const UserVO& user) {
     _send(RequestBuilder(Config::ACTION_CONFIRM_COMPONENTS).shipment(*schedule).user(user),
-          Response::CONFIRM_COMPONENTS_RESULT, ReplyRules::done, {schedule});
+          Response::CONFIRM_COMPONENTS_RESULT, ReplyRules::done, {schedule}, true);
 }
 
 void DravlinService::confirmIvr(int teamSize, double latitude, double longitude, const QString& callerId,
@@ -199,7 +199,7 @@ void DravlinService::confirmIvr(int teamSize, double latitude, double longitude,
     RequestBuilder request(Config::ACTION_CONFIRM_IVR);
     request.visit(*schedule).repAndProvider(user).position(latitude, longitude);
     request.with("total_team", teamSize).with("caller_id", callerId);
-    _send(request, Response::CONFIRM_IVR_RESULT, ReplyRules::doneIfZero, {schedule});
+    _send(request, Response::CONFIRM_IVR_RESULT, ReplyRules::doneIfZero, {schedule}, true);
 }
 
 void DravlinService::submitOrderForm(const FormPtr& form, const UserVO& user) {

@@ -75,8 +75,9 @@ public:
     /// one has to stop waiting. An error report belongs to no visit, and goes on.
     void dropPendingResults();
 
-    /// Calls `then` once none of the rep's work (a form, questions, a photo, a payroll) is on its way: at once if none
-    /// is, or else after the result of the last has been raised, or when they are dropped. Not if `context` is gone.
+    /// Calls `then` once nothing that changes what the portal holds is on its way (the terms, a visit's step or
+    /// reschedule, a form, questions, a photo, a payroll): at once if none is, or else after the result of the last has
+    /// been raised, or when they are dropped. Not if `context` is gone.
     void whenWorkSent(const QObject* context, std::function<void()> then);
 
     /// Appends to the visit's request log.

@@ -41,7 +41,10 @@ void ApplicationMediator::_onMoveToViewHandler(const MoveToViewEvent& event) {
 
 void ApplicationMediator::_onPopAllHandler(const MoveToViewEvent& event) {
     _changeLater([this, event] {
-        _navigator.popAll();
+        if (event.beneath)
+            _navigator.popAllBeneath();
+        else
+            _navigator.popAll();
         _push(event, ViewNavigator::Slide::Right);
     });
 }
@@ -75,7 +78,14 @@ void ApplicationMediator::_push(const MoveToViewEvent& event, ViewNavigator::Sli
     const auto view = _screens.views.constFind(event.view);
     if (view == _screens.views.cend())
         return;
+    const ViewRoute route{*view, event.data, event.showing};
+    if (event.beneath) {
+        if (event.view == ViewTitles::MAIN_MENU_VIEW)
+            _navigator.popAllBeneath();
+        _navigator.pushBeneath(route);
+        return;
+    }
     if (event.view == ViewTitles::MAIN_MENU_VIEW)
         _navigator.popAll();
-    _navigator.pushView({*view, event.data}, slide);
+    _navigator.pushView(route, slide);
 }

@@ -11,9 +11,14 @@ ViewMediatorBase::ViewMediatorBase(MediatorContext& context)
       stateModel(context.stateModel),
       _locationSettings(context.locationSettings) {}
 
-void ViewMediatorBase::setViewComponent(QObject* view, const ViewData& data) {
+void ViewMediatorBase::setViewComponent(QObject* view, const ViewData& data, Showing showing) {
     _view = view;
     _data = data;
+    _showing = showing;
+}
+
+bool ViewMediatorBase::isOnTop() const {
+    return !isRemoved() && _showing != 0 && stateModel.currentShowing() == _showing;
 }
 
 void ViewMediatorBase::preRegister() {
@@ -48,21 +53,43 @@ void ViewMediatorBase::onErrorButton_clickHandler() {
 }
 
 void ViewMediatorBase::listenForVerdict(std::function<SendLog*()> log, SendStep step,
-                                        std::function<void(const SendVerdict&)> onVerdict) {
-    _verdictWatch = VerdictWatch{std::move(log), step, std::move(onVerdict)};
+                                        std::function<void(const SendVerdict&)> onVerdict,
+                                        std::function<bool()> concerns) {
+    _verdictWatch = VerdictWatch{std::move(log), step, std::move(onVerdict), std::move(concerns)};
     listen(ModelUpdateEvent::SEND_CHANGE, [this](SendStep changed) {
         if (_verdictWatch && changed == _verdictWatch->step)
-            _takeVerdict();
+            _showVerdict();
     });
-    _takeVerdict();
+    _showVerdict();
 }
 
-void ViewMediatorBase::_takeVerdict() {
-    if (isRemoved())
+void ViewMediatorBase::_showVerdict() {
+    if (isRemoved() || !stateModel.isOnStack(_showing))
         return;
     SendLog* log = _verdictWatch->log();
-    if (const auto verdict = log ? log->take(_verdictWatch->step) : std::nullopt)
-        _verdictWatch->onVerdict(*verdict);
+    Send* send = log ? log->last(_verdictWatch->step) : nullptr;
+    if (!send || (send->from != _showing && !_takeOver(*send)))
+        return;
+    // A screen that its own attach has just covered, as with the location warning, shows it when it is built again.
+    if (!send->verdict || !isOnTop())
+        return;
+    send->shown = true;
+    const SendVerdict verdict = *send->verdict;
+    if (verdict.outcome == SendVerdict::Taken)
+        log->close(_verdictWatch->step);
+    _verdictWatch->onVerdict(verdict);
+}
+
+bool ViewMediatorBase::_takeOver(Send& send) const {
+    // Another screen's send is that screen's while it is on the stack. Of one whose screen has gone, as when the rep
+    // went Home under a cover, this screen takes over a send still on its way and a refusal that nobody has seen; a
+    // taking was applied to its visit or rep all the same.
+    const bool isNews = !send.verdict || (!send.shown && (send.verdict->outcome == SendVerdict::Refused ||
+                                                          send.verdict->outcome == SendVerdict::Unknown));
+    if (stateModel.isOnStack(send.from) || !isNews || !_verdictWatch->concerns())
+        return false;
+    send.from = _showing;
+    return true;
 }
 
 void ViewMediatorBase::_refresh() {

@@ -28,7 +28,7 @@ class ViewMediatorBase : public Mediator {
 public:
     explicit ViewMediatorBase(MediatorContext& context);
 
-    void setViewComponent(QObject* view, const ViewData& data);
+    void setViewComponent(QObject* view, const ViewData& data, Showing showing = 0);
     void preRegister() override;
 
     /// Moves back, unless the screen knows better.
@@ -61,11 +61,21 @@ protected:
         bus().listen(type, &_refresher, [this] { _refresh(); });
     }
 
-    /// Hands `onVerdict` the verdict of the last send of `step` in the log that `log` gives, once: at once when it
-    /// landed before this screen was built, as under a cover, else when it lands. The log is asked for afresh each
-    /// time, and may be none. A screen follows one step.
-    void listenForVerdict(std::function<SendLog*()> log, SendStep step,
-                          std::function<void(const SendVerdict&)> onVerdict);
+    /// Hands `onVerdict` the verdict of this screen's last send of `step`, in the log that `log` gives, each time the
+    /// screen is on top with it: when the screen is built again after a cover, as at once when it lands. The log is
+    /// asked for afresh each time, and may be none. A screen follows one step.
+    ///
+    /// A send whose screen has gone, as when the rep went Home under a cover, is taken over by the next screen of its
+    /// step that `concerns` it while it is on its way, or when it was refused and nobody saw that. A taking is done
+    /// with once it has been handed over, as the screen moves on; a refusal, when the rep sends again.
+    void listenForVerdict(
+        std::function<SendLog*()> log, SendStep step, std::function<void(const SendVerdict&)> onVerdict,
+        std::function<bool()> concerns = [] { return true; });
+
+    /// This screen's place on the stack, which its sends are noted with.
+    Showing showing() const { return _showing; }
+    /// Whether the rep sees this screen now: it is attached, and no move since has put another over it.
+    bool isOnTop() const;
 
     const ViewData& viewData() const { return _data; }
 
@@ -86,17 +96,20 @@ private:
     ViewMediatorBase* _ownerOf(const auto&) { return this; }
 
     void _refresh();
-    void _takeVerdict();
+    void _showVerdict();
+    bool _takeOver(Send& send) const;
 
     const LocationSettings& _locationSettings;
     QPointer<QObject> _view;
     ViewData _data;
+    Showing _showing = 0;
     QObject _refresher;
     bool _doOnce = false;
     struct VerdictWatch {
         std::function<SendLog*()> log;
         SendStep step;
         std::function<void(const SendVerdict&)> onVerdict;
+        std::function<bool()> concerns;
     };
     std::optional<VerdictWatch> _verdictWatch;
 };

@@ -68,6 +68,10 @@ void VisitRequestMediator::listenForVerdict(const std::function<void()>& moveOn)
             _markLost = true;
             setErrorText(MARK_LOST);
             break;
+        case SendVerdict::Unknown:
+            // Not a refusal: the rep may send again, having been told what would show that it is needed.
+            setErrorText(verdict.text);
+            break;
         }
     });
 }

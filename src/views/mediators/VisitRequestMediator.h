@@ -38,7 +38,7 @@ protected:
     void send(const std::function<void()>& request);
     /// Calls `moveOn` when the portal has accepted what was sent, and `showRefusal` when it has not, whether that
     /// landed while the screen was shown or while it was covered. Stays, with a text, when the portal has accepted it
-    /// but the device could not record that.
+    /// but the device could not record that, or when no reply came to tell.
     void listenForVerdict(const std::function<void()>& moveOn);
     virtual void showRefusal(const QString& text);
     /// For a screen that fetches its data on opening: takes that in when it comes, and says so when it does not.

@@ -37,7 +37,7 @@ void MediatedView::attach() {
     made->setParent(this);
     auto* mediator = static_cast<ViewMediatorBase*>(made.release());
     const QPointer<ViewMediatorBase> previous = std::exchange(_mediator, mediator);
-    mediator->setViewComponent(this, _route.data);
+    mediator->setViewComponent(this, _route.data, _route.showing);
     mediator->preRegister();
     if (_mediator != mediator)
         return; // Its set-up has changed the route.

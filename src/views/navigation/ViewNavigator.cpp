@@ -17,6 +17,10 @@ void ViewNavigator::pushView(const ViewRoute& route, Slide slide) {
     _slide = slide;
 }
 
+void ViewNavigator::pushBeneath(const ViewRoute& route) {
+    _stack.insert(_stack.empty() ? _stack.end() : _stack.end() - 1, {route});
+}
+
 void ViewNavigator::popView() {
     if (!_stack.empty())
         _stack.pop_back();
@@ -25,6 +29,17 @@ void ViewNavigator::popView() {
 
 void ViewNavigator::popAll() {
     _stack.clear();
+}
+
+void ViewNavigator::popAllBeneath() {
+    if (_stack.size() < 2)
+        return;
+    for (auto entry = _stack.begin(); entry != _stack.end() - 1; ++entry) {
+        // A covered screen that keeps its view would otherwise wait, hidden, for the next slide to go.
+        if (entry->view && entry->view != _active)
+            entry->view->deleteLater();
+    }
+    _stack.erase(_stack.begin(), _stack.end() - 1);
 }
 
 void ViewNavigator::commit() {

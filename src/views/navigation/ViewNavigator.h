@@ -20,8 +20,12 @@ public:
     explicit ViewNavigator(QQuickItem* parent = nullptr);
 
     void pushView(const ViewRoute& route, Slide slide = Slide::Left);
+    /// Puts a screen under the one on top, which stays shown.
+    void pushBeneath(const ViewRoute& route);
     void popView();
     void popAll();
+    /// Takes every screen off the stack but the one on top.
+    void popAllBeneath();
 
     /// Shows the top of the stack. A screen that came and went since the last commit is never built.
     void commit();

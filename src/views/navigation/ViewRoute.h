@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vos/SendLog.h"
 #include "vos/ViewData.h"
 
 #include <QObject>
@@ -12,4 +13,5 @@ struct ViewRoute {
 public:
     QString view;
     ViewData data;
+    Showing showing = 0; ///< Its place on the stack; none for a tab.
 };

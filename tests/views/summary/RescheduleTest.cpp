@@ -250,3 +250,35 @@ TEST_F(RescheduleTest, ALostReplyIsSettledWhereTheRepComesBackWhateverCoversOrLe
         get<ApplicationStateModel>().popAll(ViewTitles::CHECKLIST_VIEW);
     }
 }
+
+TEST_F(RescheduleTest, ALostReplyThatTheListCannotShowIsToldAsNotKnownAndNotAsARefusal) {
+    enum class Blind { OffTheList, ListFails, NoDayInTheCode };
+    for (const Blind blind : {Blind::OffTheList, Blind::ListFails, Blind::NoDayInTheCode}) {
+        SCOPED_TRACE(int(blind));
+        if (blind == Blind::NoDayInTheCode)
+            portal.reply(
+                Config::ACTION_GET_RESCHEDULE_VALUES,
+                "<r><nd>slot-7!*Next open slot</nd><rr>4!*Weather</rr><tc>&lt;p&gt;Be on time.&lt;/p&gt;</tc></r>");
+        listedVisit("quick")->rescheduleData = nullptr;
+        upToTheTerms(false);
+        portal.fail(Config::ACTION_SET_RESCHEDULE, portal::Fault::DropAfter);
+        if (blind == Blind::ListFails)
+            portal.fail(Config::ACTION_LIST_OF_SCHEDULES, portal::Fault::ErrorReply);
+        // The portal takes the move, and the visit leaves the rep's list with it.
+        const QMetaObject::Connection finish =
+            QObject::connect(&portal, &portal::Portal::requestReceived, [&](const portal::Request& request) {
+                if (blind == Blind::OffTheList && request.action == Config::ACTION_SET_RESCHEDULE)
+                    portal.changeVisit("quick", [](portal::Visit& visit) { visit.finished = true; });
+            });
+        tap("acceptButton");
+        waitForPortal();
+        QObject::disconnect(finish);
+
+        expectToStayWith(QString("Network connection not available to the Internet\n") +
+                         SelectedScheduleModel::MOVE_UNKNOWN);
+        EXPECT_EQ(portal.requests(Config::ACTION_SET_RESCHEDULE).size(), 1);
+        portal.changeVisit("quick", [](portal::Visit& visit) { visit.finished = false; });
+        loadList();
+        get<ApplicationStateModel>().popAll(ViewTitles::CHECKLIST_VIEW);
+    }
+}

@@ -198,3 +198,37 @@ TEST_F(VisitStepsTest, ThePrecallHoldsTheRepUntilItIsAnsweredAndTheStepMenuHears
     EXPECT_THAT(summary.steps(), testing::Contains("Precall: Precall Complete (shut, accept)"));
     EXPECT_THAT(summary.steps(), testing::Contains("Components: Components Incomplete (open, x)"));
 }
+
+TEST_F(VisitStepsTest, AStepWhoseReplyWasLostIsToldAsPerhapsTakenAndMayBeSentAgain) {
+    struct Step {
+        QString title;
+        QString action;
+        std::function<void()> send;
+        QString button;
+    };
+    const Step steps[] = {
+        {ViewTitles::PRECALL_VIEW, Config::ACTION_CONFIRM_PRECALL,
+         [this] { pages.confirmPrecall("Glenn Okafor", "Store Manager"); }, "submitButton"},
+        {ViewTitles::COMPONENTS_VIEW, Config::ACTION_CONFIRM_COMPONENTS, [this] { pages.confirmComponents(); },
+         "confirmButton"},
+        {ViewTitles::IVR_VIEW, Config::ACTION_CONFIRM_IVR, [this] { pages.checkIn(2); }, "confirmButton"},
+    };
+    visit = selectVisit("steps");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.title.toStdString());
+        openScreen(step.title);
+        waitForPortal();
+        portal.fail(step.action, portal::Fault::DropAfter);
+        step.send();
+        waitForPortal();
+        EXPECT_EQ(textOf("errorLabel"),
+                  QString("Network connection not available to the Internet\n") + SelectedScheduleModel::STEP_UNKNOWN);
+        EXPECT_TRUE(isEnabled(step.button) && isEnabled("homeButton"));
+        EXPECT_EQ(portal.requests(step.action).size(), 1);
+
+        // The rep, told so, may still send it; then it is taken.
+        step.send();
+        waitForPortal();
+        EXPECT_EQ(titles().last(), "Main Menu");
+    }
+}

@@ -32,7 +32,7 @@ void LoginMediator::submit() {
         return;
     _errorText = emailValidator(_entries.email) + passwordValidator(_entries.password);
     if (_errorText.isEmpty())
-        _userModel.loginUser(_entries.email, _entries.password, _entries.rememberMe);
+        _userModel.loginUser(_entries.email, _entries.password, _entries.rememberMe, showing());
     emit changed();
 }
 

@@ -33,7 +33,7 @@ bool MobileTermsAndConditionsMediator::canAccept() const {
 
 void MobileTermsAndConditionsMediator::accept() {
     _errorText.clear();
-    _userModel.acceptMobileTermsAndConditions();
+    _userModel.acceptMobileTermsAndConditions(showing());
 }
 
 void MobileTermsAndConditionsMediator::onRegister() {

@@ -11,7 +11,7 @@ void ReschedulePartThreeMediator::accept() {
     setErrorText({});
     send([&] {
         scheduleModel.setRescheduleDate(chosen.rescheduleType, chosen.selectedDate, chosen.selectedReason,
-                                        chosen.comment);
+                                        chosen.comment, showing());
     });
 }
 

@@ -36,7 +36,7 @@ TrainingMaterialsListMediator::TrainingMaterialsListMediator(MediatorContext& co
       _rows(new RowList<DocPtr>(this, [this](const DocPtr& doc) { return _rowOf(doc); })) {}
 
 bool TrainingMaterialsListMediator::downloading() const {
-    return _fetcher.sends().isSending(SendStep::Document);
+    return _fetcher.sends().isSending(SendStep::Document) && _isListed(_fetcher.requested());
 }
 
 QString TrainingMaterialsListMediator::downloadText() const {
@@ -57,7 +57,7 @@ void TrainingMaterialsListMediator::open(int row) {
     if (!doc->isDownloadType()) {
         _show(doc, doc->fileUrl);
     } else if (!_documentModel.isDocLoaded(doc)) {
-        _fetcher.request(doc);
+        _fetcher.request(doc, showing());
     } else if (_sharing.isSupported() && _device.isAndroidLike()) {
         _sharing.open(_fileOf(doc, doc->trainFilename));
     } else {
@@ -77,13 +77,14 @@ void TrainingMaterialsListMediator::onRegister() {
     listen(ModelUpdateEvent::SELECTED_DOCUMENT_DOWNLOAD_PROGRESS_CHANGE);
     // What the rep tapped may have come, or failed, while the list was covered.
     listenForVerdict([this] { return &_fetcher.sends(); }, SendStep::Document,
-                     [this](const SendVerdict& verdict) { _onFetch_endHandler(verdict); });
+                     [this](const SendVerdict& verdict) { _onFetch_endHandler(verdict); },
+                     [this] { return _isListed(_fetcher.requested()); });
 }
 
 void TrainingMaterialsListMediator::setViewOnce() {
     setView();
     // A document that the summary left under way opens when it arrives, unless the rep asks for another first.
-    if (const DocPtr doc = _fetcher.current(); !downloading() && _rows->items().contains(doc)) {
+    if (const DocPtr doc = _fetcher.current(); !downloading() && _isListed(doc)) {
         _fetcher.fetch(doc, this, [this, doc](bool stored) {
             if (stored && !_tapped && !isRemoved())
                 _open(doc);
@@ -94,6 +95,10 @@ void TrainingMaterialsListMediator::setViewOnce() {
 void TrainingMaterialsListMediator::setView() {
     const SchedulePtr schedule = _scheduleModel.selectedSchedule();
     _rows->setItems(schedule && schedule->details ? schedule->details->trainingDocs : QList<DocPtr>());
+}
+
+bool TrainingMaterialsListMediator::_isListed(const DocPtr& doc) const {
+    return doc && _rows->items().contains(doc);
 }
 
 ListRow TrainingMaterialsListMediator::_rowOf(const DocPtr& doc) const {
@@ -125,7 +130,7 @@ void TrainingMaterialsListMediator::_open(const DocPtr& doc) {
 
 void TrainingMaterialsListMediator::_onFetch_endHandler(const SendVerdict& verdict) {
     const DocPtr doc = _fetcher.requested();
-    if (!doc)
+    if (!_isListed(doc))
         return;
     if (verdict.outcome == SendVerdict::Taken)
         _open(doc);

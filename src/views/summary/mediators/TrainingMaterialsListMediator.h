@@ -39,6 +39,8 @@ protected:
     void setView() override;
 
 private:
+    /// Whether the document is one of this visit's, which the screen shows.
+    bool _isListed(const DocPtr& doc) const;
     ListRow _rowOf(const DocPtr& doc) const;
     SharedFile _fileOf(const DocPtr& doc, const QString& text) const;
     void _show(const DocPtr& doc, const QString& address);

@@ -7,7 +7,7 @@
 #include "vos/ViewTitles.h"
 
 void ComponentsMediator::confirm() {
-    send([this] { scheduleModel.confirmShipment(); });
+    send([this] { scheduleModel.confirmShipment(showing()); });
 }
 
 void ComponentsMediator::onRegister() {

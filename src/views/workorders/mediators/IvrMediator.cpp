@@ -18,7 +18,7 @@ QString IvrMediator::chosenSize() const {
 void IvrMediator::confirm() {
     setErrorText({});
     if (const std::optional<int> size = _sizes->current())
-        send([this, teamSize = *size] { scheduleModel.confirmIvr(teamSize); });
+        send([this, teamSize = *size] { scheduleModel.confirmIvr(teamSize, showing()); });
 }
 
 void IvrMediator::onRegister() {

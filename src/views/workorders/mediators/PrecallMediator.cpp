@@ -35,7 +35,7 @@ void PrecallMediator::submit() {
     _positionError = requiredMark(position);
     setErrorText({});
     if (_contactNameError.isEmpty() && _positionError.isEmpty())
-        send([&] { scheduleModel.confirmPrecall(contactName(), position, comments()); });
+        send([&] { scheduleModel.confirmPrecall(contactName(), position, comments(), showing()); });
 }
 
 void PrecallMediator::onRegister() {

@@ -1,0 +1,339 @@
+// Every screen that sends, under each kind of cover and on each road by which its reply can outlive it: nothing goes
+// out twice, a refusal is shown on the screen of its own send, and a taken step moves on.
+
+#include "events/ModelUpdateEvent.h"
+#include "models/DocumentFetcher.h"
+#include "models/UserModel.h"
+#include "support/pages/EntryPages.h"
+#include "support/pages/SummaryPage.h"
+#include "views/VisitRequestTest.h"
+
+namespace {
+
+constexpr QLatin1StringView REFUSAL{"The portal is closed for maintenance."};
+
+enum class Cover {
+    Countdown, ///< The clear's countdown, taken off by asking for the extension.
+    Warning,   ///< "Turn On Geolocation", as location access goes off and comes back.
+    Alert,     ///< The error report, opened over the screen and left by Home.
+};
+
+enum class Road {
+    UnderTheCover,   ///< The reply lands while the cover is on top.
+    WarningOnReturn, ///< The reply lands under the countdown, and the warning comes as the screen returns.
+    AfterHome,       ///< The rep goes Home from the countdown, the reply lands, and the rep opens the screen again.
+    AnotherRep,      ///< The rep goes Home and Exit, and another rep signs in while the reply is on its way.
+};
+
+class VerdictTest;
+using Step = std::function<void(VerdictTest&)>;
+using Check = std::function<bool(VerdictTest&)>;
+
+/// A screen that sends.
+struct Sender {
+    const char* name;
+    QString action;        ///< What is held until the road lets it land.
+    QString refusedAction; ///< What the portal refuses, when that is not the same.
+    Step open;             ///< From a fresh start.
+    Step reopen;           ///< From the main menu, after the rep has left it.
+    Step send;
+    QString sendButton;
+    Step refill = [](VerdictTest&) {}; ///< What the rep chooses again before sending again.
+    /// The screen's send was taken, and the rep has been moved on.
+    Check movedOn;
+    /// A taking that landed after the rep left is kept, and what the rep opens again does not act on it.
+    Check keptAfterLeaving;
+    QString refusalText = REFUSAL;
+};
+
+struct Row {
+    const Sender* sender;
+    Cover cover;
+    Road road;
+};
+
+class VerdictTest : public VisitRequestTest, public testing::WithParamInterface<std::tuple<Row, bool>> {
+public:
+    using VisitRequestTest::pages;
+    using VisitRequestTest::titles;
+
+    void SetUp() override { launch(); }
+
+    void openStep(const QString& title) {
+        visit = selectVisit("steps");
+        openScreen(title);
+        waitForPortal();
+    }
+
+    void openTraining(const QString& visitName) {
+        selectVisit(visitName);
+        summary.open();
+        tap("materialsGroup");
+        waitForView("TrainingMaterialsListView");
+        waitFor("the documents", [this] { return !get<DocumentFetcher>().current(); });
+    }
+
+    void openReschedule() {
+        visit = selectVisit("quick");
+        summary.open();
+        summary.showDetails();
+        tap("scheduleButton");
+        pages.fillInReschedule("Weather", "Roads closed");
+        tap("submitButton");
+        waitForView("ReschedulePartThreeView");
+        waitForPortal();
+    }
+
+    void putOn(Cover cover) {
+        if (cover == Cover::Countdown)
+            openScreen(ViewTitles::CONFIRM_CLEAR_DATA_VIEW);
+        else if (cover == Cover::Alert)
+            openScreen(ViewTitles::ERROR_VIEW);
+        else
+            setLocation(false);
+        settle();
+    }
+
+    void takeOff(Cover cover) {
+        if (cover == Cover::Countdown)
+            tap("reqestExtensionButton");
+        else if (cover == Cover::Alert)
+            tap("homeButton");
+        else
+            setLocation(true);
+        settle();
+    }
+
+    void setLocation(bool on) {
+        device.location.muted = !on;
+        bus().dispatch(ModelUpdateEvent::LOCATION_STATUS_CHANGE, on);
+    }
+
+    void land() {
+        waitFor("the request", [this] { return portal.heldCount() == 1; });
+        portal.release();
+        waitFor("the reply", [this] {
+            return !get<UserModel>().loading() && !get<SelectedScheduleModel>().loading() &&
+                   !get<DocumentFetcher>().current();
+        });
+        settle();
+    }
+
+    QString shownError() { return isShown("errorLabel") ? textOf("errorLabel") : QString(); }
+
+    SchedulePtr visit;
+    SummaryPage summary{*this};
+    EntryPages entry{*this};
+    QUrl document = QUrl::fromLocalFile(documentsPath("dravlin/training/kit-parts.csv"));
+};
+
+QString titleOf(VerdictTest& test) {
+    return test.get<ApplicationStateModel>().currentView();
+}
+
+const Sender signInScreen{
+    .name = "SignIn",
+    .action = ServiceConfigUtil::ACTION_LOGIN,
+    .open = [](VerdictTest&) {},
+    .send =
+        [](VerdictTest& test) { test.entry.submitLogin(test.portal.demoRep().email, test.portal.demoRep().password); },
+    .sendButton = "submitButton",
+    .movedOn = [](VerdictTest& test) { return test.currentView() == "MobileTermsAndConditionsView"; },
+};
+
+const Sender termsScreen{
+    .name = "Terms",
+    .action = ServiceConfigUtil::ACTION_UPDATE_MOBILE_TERMS_AND_CONDITIONS,
+    .open =
+        [](VerdictTest& test) {
+            test.entry.submitLogin(test.portal.demoRep().email, test.portal.demoRep().password);
+            test.waitForView("MobileTermsAndConditionsView");
+            test.waitFor("the terms", [&] { return test.isEnabled("acceptButton"); });
+        },
+    .send = [](VerdictTest& test) { test.tap("acceptButton"); },
+    .sendButton = "acceptButton",
+    .movedOn = [](VerdictTest& test) { return test.currentView() == "MainMenuView"; },
+};
+
+/// A step of the visit "steps", which the rep opens from the main menu and which goes back there when it is taken.
+Sender visitStep(
+    const char* name, const QString& title, const QString& action, const QString& button, Step send,
+    bool ScheduleState::*done, Step refill = [](VerdictTest&) {}, bool reopens = false) {
+    const Step open = [title](VerdictTest& test) { test.openStep(title); };
+    return {
+        .name = name,
+        .action = action,
+        .open =
+            [open](VerdictTest& test) {
+                test.signIn();
+                open(test);
+            },
+        .reopen = open,
+        .send = std::move(send),
+        .sendButton = button,
+        .refill = std::move(refill),
+        .movedOn = [done](VerdictTest& test) { return titleOf(test) == "Main Menu" && test.visit.get()->*done; },
+        // The check-in may be made again; the others leave at once, as done.
+        .keptAfterLeaving =
+            [title, done, reopens](VerdictTest& test) {
+                return test.visit.get()->*done && (titleOf(test) == title) == reopens;
+            },
+    };
+}
+
+const Sender precallScreen = visitStep(
+    "Precall", ViewTitles::PRECALL_VIEW, ServiceConfigUtil::ACTION_CONFIRM_PRECALL, "submitButton",
+    [](VerdictTest& test) { test.pages.confirmPrecall("Glenn Okafor", "Store Manager"); },
+    &ScheduleState::precallComplete);
+const Sender componentsScreen = visitStep(
+    "Components", ViewTitles::COMPONENTS_VIEW, ServiceConfigUtil::ACTION_CONFIRM_COMPONENTS, "confirmButton",
+    [](VerdictTest& test) { test.pages.confirmComponents(); }, &ScheduleState::shipPopKitComplete);
+const Sender checkInScreen = visitStep(
+    "CheckIn", ViewTitles::IVR_VIEW, ServiceConfigUtil::ACTION_CONFIRM_IVR, "confirmButton",
+    [](VerdictTest& test) { test.pages.checkIn(2); }, &ScheduleState::ivrComplete,
+    [](VerdictTest& test) { test.choose("calloutButton", "2"); }, true);
+
+const Sender rescheduleScreen{
+    .name = "Reschedule",
+    .action = ServiceConfigUtil::ACTION_SET_RESCHEDULE,
+    .open =
+        [](VerdictTest& test) {
+            test.signIn();
+            test.openReschedule();
+        },
+    .reopen = [](VerdictTest& test) { test.openReschedule(); },
+    .send = [](VerdictTest& test) { test.tap("acceptButton"); },
+    .sendButton = "acceptButton",
+    .movedOn = [](VerdictTest& test) { return test.titles() == QStringList{"Summary"}; },
+    // The next move is the rep's to accept: the one taken before it does not pass for it.
+    .keptAfterLeaving =
+        [](VerdictTest& test) {
+            return titleOf(test) == "Reschedule Part Three" && test.portal.visit("quick").movedTo.isValid();
+        },
+};
+
+const Sender trainingScreen{
+    .name = "Training",
+    .action = portal::DOWNLOAD,
+    .refusedAction = "readDoc",
+    .open =
+        [](VerdictTest& test) {
+            test.signIn();
+            test.openTraining("steps");
+        },
+    .reopen =
+        [](VerdictTest& test) {
+            // Another visit's list neither opens the document nor speaks of it.
+            test.openTraining("questions");
+            EXPECT_FALSE(test.isShown("errorLabel") || test.isShown("downloadLabel"));
+            EXPECT_THAT(test.device.links.opened, testing::IsEmpty());
+            test.get<ApplicationStateModel>().popAll(ViewTitles::MAIN_MENU_VIEW);
+            test.openTraining("steps");
+        },
+    .send = [](VerdictTest& test) { test.tapText("Kit Parts List"); },
+    .movedOn = [](VerdictTest& test) { return test.device.links.opened == QList<QUrl>{test.document}; },
+    .keptAfterLeaving =
+        [](VerdictTest& test) {
+            return test.device.links.opened.isEmpty() && test.textsOf("messageDisplay").contains("Tap To Open");
+        },
+    .refusalText = "Kit Parts List could not be downloaded. Tap it to try again.",
+};
+
+const Row rows[] = {
+    {&signInScreen, Cover::Warning, Road::UnderTheCover},
+    {&signInScreen, Cover::Countdown, Road::WarningOnReturn},
+    {&termsScreen, Cover::Countdown, Road::WarningOnReturn},
+    {&termsScreen, Cover::Alert, Road::UnderTheCover},
+    {&precallScreen, Cover::Countdown, Road::AfterHome},
+    {&precallScreen, Cover::Countdown, Road::AnotherRep},
+    {&componentsScreen, Cover::Warning, Road::UnderTheCover},
+    {&checkInScreen, Cover::Countdown, Road::WarningOnReturn},
+    {&checkInScreen, Cover::Alert, Road::UnderTheCover},
+    {&checkInScreen, Cover::Countdown, Road::AfterHome},
+    {&rescheduleScreen, Cover::Countdown, Road::AfterHome},
+    {&rescheduleScreen, Cover::Warning, Road::UnderTheCover},
+    {&trainingScreen, Cover::Countdown, Road::AfterHome},
+    {&trainingScreen, Cover::Countdown, Road::WarningOnReturn},
+};
+
+std::string nameOf(const testing::TestParamInfo<std::tuple<Row, bool>>& info) {
+    const auto& [row, taken] = info.param;
+    static const char* covers[] = {"Countdown", "Warning", "Alert"};
+    static const char* roads[] = {"UnderTheCover", "WarningOnReturn", "AfterHome", "AnotherRep"};
+    return std::string(row.sender->name) + covers[int(row.cover)] + roads[int(row.road)] +
+           (taken ? "Taken" : "Refused");
+}
+
+} // namespace
+
+TEST_P(VerdictTest, NothingGoesOutTwiceAndEachVerdictIsShownByTheScreenOfItsOwnSend) {
+    const auto& [row, taken] = GetParam();
+    const Sender& sender = *row.sender;
+    const QString action = taken || sender.refusedAction.isEmpty() ? sender.action : sender.refusedAction;
+    sender.open(*this);
+    portal.clearRequests();
+    if (!taken)
+        portal.reply(action, (QString("error=1~error_message=") + REFUSAL).toUtf8());
+    portal.hold(action);
+    sender.send(*this);
+
+    switch (row.road) {
+    case Road::UnderTheCover:
+        putOn(row.cover);
+        land();
+        takeOff(row.cover);
+        break;
+    case Road::WarningOnReturn:
+        putOn(Cover::Countdown);
+        land();
+        device.location.muted = true;
+        // A sign-in that is let in goes on over the countdown, as any move does but beneath the warning.
+        if (currentView() == "ConfirmClearTimeView") {
+            takeOff(Cover::Countdown);
+            EXPECT_EQ(currentView(), "TurnOnGeolocationView");
+        }
+        setLocation(true);
+        break;
+    case Road::AfterHome:
+        putOn(Cover::Countdown);
+        tap("homeButton");
+        waitForView("MainMenuView");
+        land();
+        sender.reopen(*this);
+        break;
+    case Road::AnotherRep:
+        putOn(Cover::Countdown);
+        tap("homeButton");
+        waitForView("MainMenuView");
+        openScreen(ViewTitles::CONFIRM_EXIT_VIEW);
+        tap("homeButton");
+        waitForView("LoginView");
+        entry.submitLogin(portal.secondRep().email, portal.secondRep().password);
+        land();
+        EXPECT_FALSE(shownError().contains(REFUSAL));
+        EXPECT_EQ(get<UserModel>().selectedUser()->email, portal.secondRep().email);
+        // The first rep, back, finds what the portal said kept with the visit.
+        get<ApplicationStateModel>().popAll(ViewTitles::LOGIN_VIEW);
+        settle();
+        signIn();
+        sender.reopen(*this);
+        break;
+    }
+    settle();
+
+    EXPECT_EQ(portal.requests(action).size(), 1);
+    const bool left = row.road == Road::AfterHome || row.road == Road::AnotherRep;
+    if (taken) {
+        EXPECT_TRUE(left ? sender.keptAfterLeaving(*this) : sender.movedOn(*this));
+        return;
+    }
+    // A refusal cut off by another rep's sign-in went with the visits that were forgotten.
+    EXPECT_EQ(shownError(), row.road == Road::AnotherRep ? QString() : sender.refusalText);
+    sender.refill(*this);
+    if (!sender.sendButton.isEmpty())
+        waitFor("the send offered again", [&] { return isEnabled(sender.sendButton); });
+    EXPECT_FALSE(sender.movedOn(*this));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreenThatSends, VerdictTest, testing::Combine(testing::ValuesIn(rows), testing::Bool()),
+                         nameOf);

@@ -60,6 +60,33 @@ TEST(LaunchTest, WithoutTheRestOfTheAppTheProgramSaysSoAndFails) {
     EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
 }
 
+TEST(LaunchTest, WithTheRestOfTheAppFromAnotherBuildTheProgramSaysSoAndFails) {
+    const QTemporaryDir folder;
+    const QDir programs(folder.filePath("bin"));
+    const QString program = programs.filePath("dravlin");
+    const QString module = programs.filePath(QFileInfo(DRAVLIN_PROGRAM).dir().relativeFilePath(DRAVLIN_MODULE));
+    ASSERT_TRUE(programs.mkpath(QFileInfo(module).path()));
+    ASSERT_TRUE(QFile::copy(DRAVLIN_PROGRAM, program));
+
+    // The same module but for the build's id, as another build's would be.
+    QFile original(DRAVLIN_MODULE);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray bytes = original.readAll();
+    const QByteArray id = DRAVLIN_BUILD_ID;
+    ASSERT_TRUE(bytes.contains(id));
+    bytes.replace(id, QByteArray(id).replace(id[0], id[0] == '0' ? '1' : '0'));
+    QFile other(module);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly) && other.write(bytes) == bytes.size());
+    other.close();
+
+    QProcess launch;
+    launch.setProcessChannelMode(QProcess::MergedChannels);
+    launch.start(program, {});
+    EXPECT_THAT(outputAtTheEnd(launch), HasSubstr("The app cannot be loaded: " + module.toStdString() +
+                                                  " is of another build of the app than this program"));
+    EXPECT_EQ(launch.exitCode(), EXIT_FAILURE);
+}
+
 // A logout or a service stop ends the app as Exit does, and it leaves no folder behind.
 TEST(LaunchTest, ASignalToEndQuitsTheAppCleanly) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {

@@ -1,4 +1,4 @@
-// The one function of the module that holds the app, which the launcher calls once its window has been drawn.
+// The entry of the module that holds the app, which the launcher calls once its window has been drawn, and its build.
 
 #include "app/BuildSettings.h"
 #include "app/Dravlin.h"
@@ -9,4 +9,10 @@ extern "C" Q_DECL_EXPORT QObject* dravlinStart(QQuickWindow* window) {
     return dravlin->show(*window) ? dravlin.release() : nullptr;
 }
 
+// The program's half of the build checks it against its own before it calls the entry.
+extern "C" Q_DECL_EXPORT const char* dravlinBuild() {
+    return DRAVLIN_BUILD_ID;
+}
+
 static_assert(std::is_same_v<decltype(&dravlinStart), StartApp>);
+static_assert(std::is_same_v<decltype(&dravlinBuild), BuildOfApp>);

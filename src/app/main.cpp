@@ -1,6 +1,7 @@
 #include "framework/UncaughtErrors.h"
 #include "launch/AppModule.h"
 #include "launch/LaunchWindow.h"
+#include "launch/QuitOnSignals.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     const Application application(argc, argv);
     Application::setWindowIcon(QIcon(":/images/logo.svg"));
     Application::setDesktopFileName("dravlin");
+    const QuitOnSignals quitOnSignals;
 
     // The app itself is loaded once the splash is on screen.
     LaunchWindow window;

@@ -10,7 +10,7 @@ TimerModel::TimerModel(EventBus& bus, Clock& clock) : _bus(bus), _clock(clock), 
 }
 
 QString TimerModel::registerTimer(const QString& name, int interval, int count) {
-    _intervals.insert(name, {count, interval, _isClockSetBack()});
+    _intervals.insert(name, {count, interval});
     if (!_timer->isActive())
         _timer->start(TIMER_INTERVAL);
     return name;
@@ -27,16 +27,12 @@ QString TimerModel::deregisterInterval(const QString& name) {
 
 void TimerModel::_onTimer_timerHandler() {
     const qint64 seconds = _takeElapsedSeconds();
-    const bool setBack = _isClockSetBack();
     // On a fixed beat the tick after a late one would come less than a second later, and count nothing.
     _timer->start(TIMER_INTERVAL);
 
     QStringList tripped;
     for (auto [name, interval] : _intervals.asKeyValueRange()) {
-        // The seconds that the clock finds once it is put right began before this interval did: it gets only one.
-        const qint64 added = interval.setBack ? std::min<qint64>(seconds, 1) : seconds;
-        interval.setBack = interval.setBack && setBack;
-        interval.count = static_cast<int>(std::min<qint64>(interval.count + added, std::numeric_limits<int>::max()));
+        interval.count = static_cast<int>(std::min<qint64>(interval.count + seconds, std::numeric_limits<int>::max()));
         if (interval.count >= interval.interval)
             tripped << name;
     }
@@ -46,17 +42,10 @@ void TimerModel::_onTimer_timerHandler() {
 }
 
 qint64 TimerModel::_takeElapsedSeconds() {
-    const qint64 now = _clock.now().toMSecsSinceEpoch();
-    const qint64 elapsed = _lastTickTime ? now - *_lastTickTime : TIMER_INTERVAL.count();
-    const qint64 seconds = std::max<qint64>(0, elapsed / TIMER_INTERVAL.count());
-
-    // Only a counted second moves the reference. A clock that was set back counts nothing and leaves it, so that
-    // putting the clock right again counts only the time that really passed, not the correction as well.
+    const std::chrono::milliseconds now = _clock.sinceBoot();
+    const qint64 seconds = _lastTickTime ? std::chrono::floor<std::chrono::seconds>(now - *_lastTickTime).count() : 1;
+    // A tick that counts nothing leaves the reference, or the time it covered would be lost.
     if (seconds > 0)
         _lastTickTime = now;
-    return seconds;
-}
-
-bool TimerModel::_isClockSetBack() const {
-    return _lastTickTime && _clock.now().toMSecsSinceEpoch() < *_lastTickTime;
+    return std::max<qint64>(seconds, 0);
 }

@@ -8,14 +8,13 @@
 #include <optional>
 
 struct IntervalVO {
-    int count = 0;        ///< Seconds since it was registered.
-    int interval = 0;     ///< It is tripped from this count on.
-    bool setBack = false; ///< Registered while the clock stood before the last second counted.
+    int count = 0;    ///< Seconds since it was registered.
+    int interval = 0; ///< It is tripped from this count on.
 };
 
-/// The one-second ticker. It counts by the wall clock, so time spent suspended is caught up at the next tick. While
-/// the clock stands before the last second counted, it counts nothing, so that a clock set back and put right again
-/// counts the time between once.
+/// The one-second ticker. It counts by the time since the device started, which setting the wall clock does not move
+/// and a suspension does, so time spent suspended is caught up at the next tick and a clock set back or forward counts
+/// only what really passed.
 class TimerModel : public QObject {
 public:
     static constexpr std::chrono::milliseconds TIMER_INTERVAL{1000};
@@ -33,11 +32,10 @@ public:
 private:
     void _onTimer_timerHandler();
     qint64 _takeElapsedSeconds();
-    bool _isClockSetBack() const;
 
     EventBus& _bus;
     const Clock& _clock;
     std::unique_ptr<Timer> _timer;
     QMap<QString, IntervalVO> _intervals;
-    std::optional<qint64> _lastTickTime;
+    std::optional<std::chrono::milliseconds> _lastTickTime;
 };

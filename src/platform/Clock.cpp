@@ -2,6 +2,12 @@
 
 #include <QTimer>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <ctime>
+#endif
+
 namespace {
 
 class SystemTimer : public Timer {
@@ -30,6 +36,22 @@ private:
 
 QDateTime SystemClock::now() const {
     return QDateTime::currentDateTime();
+}
+
+std::chrono::milliseconds SystemClock::sinceBoot() const {
+#ifdef Q_OS_WIN
+    return std::chrono::milliseconds(GetTickCount64());
+#else
+    timespec time{};
+#ifdef CLOCK_BOOTTIME
+    clock_gettime(CLOCK_BOOTTIME, &time);
+#else
+    // Apple's monotonic clock goes on while the device sleeps; elsewhere without a boot-time clock it may not.
+    clock_gettime(CLOCK_MONOTONIC, &time);
+#endif
+    return std::chrono::seconds(time.tv_sec) +
+           std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(time.tv_nsec));
+#endif
 }
 
 std::unique_ptr<Timer> SystemClock::createTimer() {

@@ -27,11 +27,14 @@ public:
 
     /// Local wall-clock time. It jumps when the device sleeps or its clock is set.
     virtual QDateTime now() const = 0;
+    /// Time since the device started, its suspensions included. Setting the wall clock does not move it.
+    virtual std::chrono::milliseconds sinceBoot() const = 0;
     virtual std::unique_ptr<Timer> createTimer() = 0;
 };
 
 class SystemClock : public Clock {
 public:
     QDateTime now() const override;
+    std::chrono::milliseconds sinceBoot() const override;
     std::unique_ptr<Timer> createTimer() override;
 };

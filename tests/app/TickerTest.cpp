@@ -30,6 +30,7 @@ struct BusyClock : Clock {
     };
 
     QDateTime now() const override { return QDateTime::fromMSecsSinceEpoch(time.count()); }
+    std::chrono::milliseconds sinceBoot() const override { return time; }
     std::unique_ptr<Timer> createTimer() override { return std::unique_ptr<Timer>(timer = new BeatTimer(*this)); }
 
     void fireLate(std::chrono::milliseconds by) {
@@ -54,32 +55,28 @@ TEST(TimerModelTest, ALateTickDoesNotCostTheNextOneItsSecond) {
     EXPECT_EQ(ticker.getIntervalCurrentCount("countdown"), 5);
 }
 
-TEST_F(TickerTest, CatchesUpAfterASuspensionAndCountsNothingWhileTheClockIsSetBack) {
+TEST_F(TickerTest, CountsTheSecondsThatPassedWhateverTheWallClockDoes) {
     startAt({12, 0});
-    const auto countAfterATick = [&] {
-        device.clock.advance(1s);
-        return ticker().getIntervalCurrentCount(ApplicationStateModel::CURRENT_TIME);
+    // What happens before a tick, and the count after it.
+    const struct {
+        const char* what;
+        std::function<void()> move;
+        int count;
+    } steps[]{
+        {"nothing", [] {}, 1},
+        {"a suspension", [&] { device.clock.suspend(10min + 900ms); }, 602},
+        {"nothing, the fraction dropped", [] {}, 603},
+        {"the clock set back an hour", [&] { jump(-1h); }, 604},
+        {"nothing, the clock left back", [] {}, 605},
+        {"the clock put right", [&] { jump(1h); }, 606},
+        {"the clock set forward a day", [&] { jump(24h); }, 607},
+        {"the clock set back a second", [&] { jump(-1s); }, 608},
     };
-    EXPECT_EQ(countAfterATick(), 1);
-    jump(10min + 900ms);
-    EXPECT_EQ(countAfterATick(), 602);
-    jump(-1ms);
-    EXPECT_EQ(countAfterATick(), 602);
-    EXPECT_EQ(countAfterATick(), 603);
-
-    // Put right, the clock tells the seconds that passed meanwhile, and they are counted once.
-    jump(-1h);
-    EXPECT_EQ(countAfterATick(), 603);
-    EXPECT_EQ(countAfterATick(), 603);
-    jump(1h);
-    EXPECT_EQ(countAfterATick(), 606);
-    EXPECT_EQ(countAfterATick(), 607);
-
-    // Left back, it counts again once it has caught up with the last second counted.
-    jump(-10s);
-    for (int tick = 0; tick < 10; ++tick)
-        EXPECT_EQ(countAfterATick(), 607);
-    EXPECT_EQ(countAfterATick(), 608);
+    for (const auto& [what, move, count] : steps) {
+        move();
+        device.clock.advance(1s);
+        EXPECT_EQ(ticker().getIntervalCurrentCount(ApplicationStateModel::CURRENT_TIME), count) << what;
+    }
 }
 
 TEST_F(TickerTest, TheClearIsDueAtTheNextFourOClock) {

@@ -1,10 +1,13 @@
 #include "support/Testing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 namespace {
 
@@ -20,6 +23,13 @@ QMap<QString, QString> librariesOf(const QString& file) {
     for (const QRegularExpressionMatch& match : library.globalMatch(QString::fromLocal8Bit(ldd.readAll())))
         found.insert(match.captured(1), match.captured(2));
     return found;
+}
+
+/// Waits for the program to end by itself, and gives what it printed.
+std::string outputAtTheEnd(QProcess& program) {
+    EXPECT_TRUE(waitUntil([&] { return program.state() == QProcess::NotRunning; }, 20s)) << "it went on";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    return program.readAll().toStdString();
 }
 
 } // namespace
@@ -46,8 +56,59 @@ TEST(LaunchTest, WithoutTheRestOfTheAppTheProgramSaysSoAndFails) {
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(alone, {});
 
-    ASSERT_TRUE(waitUntil([&] { return program.state() == QProcess::NotRunning; }, 20s)) << "it went on without it";
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_THAT(outputAtTheEnd(program), HasSubstr("The app cannot be loaded"));
     EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
-    EXPECT_THAT(program.readAll().toStdString(), HasSubstr("The app cannot be loaded"));
+}
+
+TEST(LaunchTest, WithTheRestOfTheAppFromAnotherBuildTheProgramSaysSoAndFails) {
+    const QTemporaryDir folder;
+    const QDir programs(folder.filePath("bin"));
+    const QString program = programs.filePath("dravlin");
+    const QString module = programs.filePath(QFileInfo(DRAVLIN_PROGRAM).dir().relativeFilePath(DRAVLIN_MODULE));
+    ASSERT_TRUE(programs.mkpath(QFileInfo(module).path()));
+    ASSERT_TRUE(QFile::copy(DRAVLIN_PROGRAM, program));
+
+    // The same module but for the build's id, as another build's would be.
+    QFile original(DRAVLIN_MODULE);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray bytes = original.readAll();
+    const QByteArray id = DRAVLIN_BUILD_ID;
+    ASSERT_TRUE(bytes.contains(id));
+    bytes.replace(id, QByteArray(id).replace(id[0], id[0] == '0' ? '1' : '0'));
+    QFile other(module);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly) && other.write(bytes) == bytes.size());
+    other.close();
+
+    QProcess launch;
+    launch.setProcessChannelMode(QProcess::MergedChannels);
+    launch.start(program, {});
+    EXPECT_THAT(outputAtTheEnd(launch), HasSubstr("The app cannot be loaded: " + module.toStdString() +
+                                                  " is of another build of the app than this program"));
+    EXPECT_EQ(launch.exitCode(), EXIT_FAILURE);
+}
+
+// A logout or a service stop ends the app as Exit does, and it leaves no folder behind.
+TEST(LaunchTest, ASignalToEndQuitsTheAppCleanly) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const QTemporaryDir temporary;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temporary.path());
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(DRAVLIN_PROGRAM, {});
+
+        // The app makes its folder as it starts up.
+        const QDir folder(temporary.path());
+        ASSERT_TRUE(waitUntil([&] { return !folder.isEmpty() || program.state() == QProcess::NotRunning; }, 60s));
+        ASSERT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();
+        const QStringList made = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        ASSERT_TRUE(made.size() == 1 && made[0].startsWith("Dravlin-")) << made.join(' ').toStdString();
+
+        ::kill(static_cast<pid_t>(program.processId()), signal);
+        const std::string output = outputAtTheEnd(program);
+        EXPECT_EQ(program.exitCode(), EXIT_SUCCESS) << output;
+        EXPECT_THAT(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), IsEmpty()) << output;
+    }
 }

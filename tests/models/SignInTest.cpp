@@ -9,6 +9,7 @@
 #include "services/local/PropertiesDatabase.h"
 #include "services/local/SchedulesDatabase.h"
 #include "services/local/UserDatabase.h"
+#include "services/remote/PortalReply.h"
 #include "support/AppTest.h"
 #include "support/DatabaseFault.h"
 #include "support/PlanogramWork.h"
@@ -88,6 +89,10 @@ TEST_F(SignInTest, AFailureHasATextAndLeavesNobodySignedIn) {
     EXPECT_EQ(attempt(), "No User Found.");
     portal.reply("checkUserPass", "error=1~error_message=Locked out.");
     EXPECT_EQ(attempt(), "Locked out.");
+
+    // A store's Wi-Fi page in the portal's place names no rep: it is told as it is on the visit list.
+    portal.fail("checkUserPass", portal::Fault::WifiPage);
+    EXPECT_EQ(attempt(), QString(UNREADABLE_REPLY));
 
     portal.setAppVersion("1.0.1");
     EXPECT_EQ(attempt(), UserModel::BAD_VERSION_ERROR);

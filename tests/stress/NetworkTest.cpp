@@ -298,6 +298,9 @@ INSTANTIATE_TEST_SUITE_P(EachFault, NetworkTest, testing::ValuesIn([] {
                              std::vector<Fault> faults;
                              for (const QString& name : portal::faultNames())
                                  faults.push_back(*portal::faultNamed(name));
+                             // Most parts take any reply without an error for done, a page in the portal's place
+                             // too: only https rules that out.
+                             std::erase(faults, Fault::WifiPage);
                              return faults;
                          }()),
                          [](const auto& each) {

@@ -8,8 +8,8 @@ bool preventsAction(Fault fault) {
 
 QStringList faultNames() {
     // In the order of the enum.
-    return {"error",   "error-occured", "http-500",   "redirect", "drop-before", "silence",
-            "garbage", "cut-off",       "drop-after", "delay",    "hold"};
+    return {"error",   "error-occured", "http-500", "redirect",   "wifi-page", "drop-before",
+            "silence", "garbage",       "cut-off",  "drop-after", "delay",     "hold"};
 }
 
 QString faultName(Fault fault) {

@@ -13,6 +13,7 @@ enum class Fault {
     ErrorOccured,
     Http500,
     Redirect,
+    WifiPage,
     DropBefore,
     Silence,
     // The portal acts on the request; only the reply suffers.

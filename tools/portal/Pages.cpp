@@ -57,6 +57,8 @@ Response publicPage(const QString& path) {
                                                {paths::PHOTO_UPLOAD, "photo-upload"},
                                                {paths::APP_DOWNLOAD, "app-download"},
                                                {paths::WIFI_SIGN_IN, "wifi-sign-in"}};
+    if (path == paths::MOVED_GUIDE)
+        return {.status = 302, .location = "file:///sdcard/Download/guide.pdf"};
     return pages.contains(path) ? Response::text(framed(fixture("pages/" + pages[path] + ".html")))
                                 : Response::notFound();
 }

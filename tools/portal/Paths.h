@@ -10,5 +10,7 @@ inline constexpr char PHOTO_UPLOAD[] = "vexo_portal/imagemanage/qvphotoload1.htx
 inline constexpr char PRIVACY[] = "privacy.html";
 inline constexpr char APP_DOWNLOAD[] = "app.html";
 inline constexpr char WIFI_SIGN_IN[] = "wifi.html";
+/// A page that has moved to a file on a phone: it redirects there.
+inline constexpr char MOVED_GUIDE[] = "guide.html";
 
 } // namespace portal::paths

@@ -45,6 +45,8 @@ Response responseOf(Fault fault, const Request& request, const QString& baseUrl)
         return {.body = "<h1>Internal Server Error</h1>", .status = 500};
     case Fault::Redirect:
         return {.status = 302, .location = (baseUrl + paths::WIFI_SIGN_IN).toUtf8()};
+    case Fault::WifiPage:
+        return publicPage(paths::WIFI_SIGN_IN);
     default:
         return {};
     }

@@ -16,6 +16,13 @@ bool isCrash(const QString& reply) {
     return reply.startsWith("Error Occured.");
 }
 
+/// The portal answers in records. Markup is somebody else's page, such as a store's Wi-Fi sign-in.
+bool isPage(QStringView reply) {
+    if (reply.startsWith(QChar::ByteOrderMark))
+        reply = reply.sliced(1);
+    return reply.trimmed().startsWith(u'<');
+}
+
 bool isRefusal(const QString& reply) {
     return isCrash(reply) || reply.contains(ERROR_KEY);
 }
@@ -67,7 +74,11 @@ ReplyRules::Text codedRule(const QString& reply, QLatin1StringView key) {
 } // namespace
 
 ServiceResult<UserPtr> ReplyRules::user(const QString& reply) {
-    return standardRule<UserPtr>(reply, ConversionUtil::convertStringToUserVO);
+    auto result = standardRule<UserPtr>(reply, ConversionUtil::convertStringToUserVO);
+    // Only the portal's own reply says that it knows no such rep.
+    if (!result.data && !result.errorMessage && isPage(reply))
+        return {.errorMessage = UNREADABLE};
+    return result;
 }
 
 ServiceResponseEvent::Schedules ReplyRules::schedules(const QString& reply) {

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <tuple>
 #include <variant>
 
 /// What a `WebPane` shows. A mediator owns one and drives it, also before its view exists.
@@ -39,6 +40,9 @@ public:
 
     // For the pane.
     Q_INVOKABLE bool holdsBack(const QUrl& link) const { return _linkFilter && _linkFilter(link); }
+    /// The engine would not follow a redirection to a kind of address that it does not show, and keeps where it led to
+    /// itself. The filter hears of it as of a link that names nothing, which it refuses as it would that address.
+    Q_INVOKABLE void refuseRedirect() const { std::ignore = holdsBack({}); }
     /// A portal that cannot serve a page may answer in its reply format, which the engine would show as the page.
     Q_INVOKABLE static bool isRefusal(const QString& text);
     Q_INVOKABLE void report(WebPage::Status status, const QUrl& shown = {});

@@ -54,6 +54,17 @@ TEST(ReplyRules, AListOfWhichNoRecordCanBeReadIsNoEmptyDay) {
                                            {"!@x~y", "yes"}});
 }
 
+TEST(ReplyRules, OnlyThePortalsOwnWordsSayThatThereIsNoSuchRep) {
+    const QString unreadable = "no:The portal's reply could not be read. Please try again.";
+    expectVerdicts(ReplyRules::user,
+                   {{"S~Dana Demo~5101~7~Y~1~88~1.0.0~", "yes"},
+                    {"F~", "no"},
+                    {"nonsense", "no"},
+                    {"error=1~error_message=Locked out.", "no:Locked out."},
+                    {"<html>Free Wi-Fi</html>", unreadable},
+                    {QString::fromUtf8("\xef\xbb\xbf\r\n <!DOCTYPE html><title>Guest</title>"), unreadable}});
+}
+
 TEST(ReplyRules, AWorkOrderNeedsANumber) {
     expectVerdicts(ReplyRules::workorderConfirmation, {{"\n 8812\r\n", "8812 "},
                                                        {"0", "no"},

@@ -123,6 +123,29 @@ TEST_F(PortalPageTest, ALinkThatTheEngineWouldDropIsRefusedOnThePageAndOpensNoth
     EXPECT_TRUE(pageText(pane).contains("Shared by your team"));
 }
 
+TEST_F(PortalPageTest, AScriptsJumpOrARedirectToAFileIsRefusedOnThePageAndOpensNothing) {
+    pages.openFromMenu("External");
+    QQuickItem* pane = item("viewport");
+    const QUrl mail("mailto:office@dravlin.example");
+    const std::pair<const char*, std::function<void()>> jumps[]{
+        {"a script's jump", [&] { runInPage(pane, "location.href = 'file:///etc/hosts'"); }},
+        {"a redirect", [&] { tapLink(pane, "Store guide"); }},
+    };
+    for (const auto& [what, jump] : jumps) {
+        SCOPED_TRACE(what);
+        jump();
+        waitFor(what, [&] { return isShown("errorLabel") || !device.links.opened.isEmpty(); });
+        EXPECT_THAT(device.links.opened, IsEmpty());
+        EXPECT_EQ(textOf("errorLabel"), "This link cannot be opened from the app.");
+        EXPECT_TRUE(pageText(pane).contains("Shared by your team"));
+
+        runInPage(pane, QString("document.querySelector('li a').href = '%1'").arg(mail.toString()));
+        tapLink(pane, "Get the app");
+        waitFor("the mail link", [&] { return device.links.opened.contains(mail) && !isShown("errorLabel"); });
+        device.links.opened.clear();
+    }
+}
+
 TEST_F(PortalPageTest, ACallLinkGoesToTheDiallerThoughItLooksLikeNoOutsideLink) {
     pages.openFromMenu("External");
     QQuickItem* pane = item("viewport");

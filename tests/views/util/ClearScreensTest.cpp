@@ -89,19 +89,22 @@ TEST_F(ClearScreensTest, AnExtensionOutlastsARestartAndEndsWhenItWouldHave) {
     EXPECT_THAT(titles(), ElementsAre("Login"));
 }
 
-TEST_F(ClearScreensTest, AClockSetBackAnHourAndPutRightDoesNotBringTheClearForward) {
-    // A wait in seconds, the clock going back or forward an hour, or a tap on Request Extension.
-    enum class Step { Back, Right, Extend };
+TEST_F(ClearScreensTest, AClockSetBackOrForwardMovesNeitherTheCountdownNorTheExtension) {
+    // A wait in seconds, the clock going back or forward an hour, twenty minutes asleep, or a tap on Request Extension.
+    enum class Step { Back, Forward, Sleep, Extend };
     using Move = std::variant<int, Step>;
     const struct {
         const char* when;
         QList<Move> moves;
         int clearsAfter; ///< Seconds from the countdown's start.
     } cases[]{
-        {"in the extension", {Step::Extend, 10, Step::Back, 5, Step::Right}, 1800},
-        {"in the countdown, back before four o'clock", {30, Step::Back, 20, Step::Right}, 120},
-        // The clock cannot tell how long the extension stood back, so it runs from the correction.
-        {"before the extension", {30, Step::Back, 20, Step::Extend, 10, Step::Right}, 60 + 1800},
+        {"in the extension", {Step::Extend, 10, Step::Back, 5, Step::Forward}, 1800},
+        {"in the extension, and left back", {Step::Extend, 10, Step::Back}, 1800},
+        {"in the extension, forward", {Step::Extend, 10, Step::Forward}, 1800},
+        {"in the extension, asleep", {Step::Extend, 10, Step::Sleep}, 1800},
+        {"in the countdown, back before four o'clock", {30, Step::Back, 20, Step::Forward}, 120},
+        {"in the countdown, forward", {30, Step::Forward}, 120},
+        {"before the extension", {30, Step::Back, 20, Step::Extend, 10, Step::Forward}, 50 + 1800},
     };
     for (const auto& [when, moves, clearsAfter] : cases) {
         SCOPED_TRACE(when);
@@ -117,12 +120,15 @@ TEST_F(ClearScreensTest, AClockSetBackAnHourAndPutRightDoesNotBringTheClearForwa
                 waited += *seconds;
             } else if (std::get<Step>(move) == Step::Extend) {
                 tap("reqestExtensionButton");
+            } else if (std::get<Step>(move) == Step::Sleep) {
+                device.clock.suspend(20min);
+                waited += 20 * 60;
             } else {
                 const int sign = std::get<Step>(move) == Step::Back ? -1 : 1;
                 device.clock.setNow(device.clock.now().addSecs(sign * 3600));
             }
         }
-        for (; clears == 0 && waited < 4000; ++waited)
+        for (; clears == 0 && waited < 6000; ++waited)
             device.clock.advance(1s);
         EXPECT_EQ(clears, 1);
         EXPECT_EQ(waited, clearsAfter);

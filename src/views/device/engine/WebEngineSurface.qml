@@ -12,6 +12,8 @@ WebEngineView {
 
     // The engine reports a load that was held back, or given up for a newer one, with this code.
     readonly property int abortedCode: -3
+    // And with this one a redirection to a local file, which it refuses without asking, nor saying where it led.
+    readonly property int unsafeRedirectCode: -311
     property bool hasDocument: false
     // Counts the loads, so that a page's late verdict is not taken for a newer one's.
     property int loads: 0
@@ -91,7 +93,9 @@ WebEngineView {
             page.report(WebPage.Loading);
             return;
         }
-        if (load.errorCode !== abortedCode)
+        if (load.errorCode === unsafeRedirectCode)
+            page.refuseRedirect();
+        else if (load.errorCode !== abortedCode)
             hasDocument = load.status === WebEngineView.LoadSucceededStatus;
         if (loading)
             return;
@@ -106,8 +110,12 @@ WebEngineView {
             });
     }
     onRenderProcessTerminated: page.report(WebPage.Failed)
-    // Unhandled, a page's console messages are logged with its address, and its menu offers to copy and save it.
-    onJavaScriptConsoleMessage: {
+    // Unhandled, a page's console messages are logged with its address, and its menu offers to copy and save it. A
+    // page's script that goes to a local file is stopped by the engine, which says so only in one of those messages.
+    onJavaScriptConsoleMessage: (level, message) => {
+        const dropped = /^Not allowed to load local resource: (file:.*)$/.exec(message);
+        if (level === WebEngineView.ErrorMessageLevel && dropped)
+            page.holdsBack(dropped[1]);
     }
     onContextMenuRequested: request => request.accepted = true
 

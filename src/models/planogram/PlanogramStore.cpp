@@ -9,10 +9,10 @@
 
 namespace {
 
-/// A choice that the portal no longer offers is still the rep's: it keeps its code, which also stands in for its label.
+/// A choice that the portal no longer offers is still the rep's.
 void restoreChoice(std::optional<LabelValueVO>& chosen, const QList<LabelValueVO>& choices, const QString& data) {
     if (!data.isEmpty())
-        chosen = LabelValueVO::findByData(choices, data).value_or(LabelValueVO{.label = data, .data = data});
+        chosen = LabelValueVO::keptByData(choices, data);
 }
 
 QString dataOf(const std::optional<LabelValueVO>& chosen) {

@@ -138,21 +138,23 @@ AnswerPtr SelectedPlanogramModel::_keptAnswer() const {
 
 bool SelectedPlanogramModel::_keepAnswer(const AnswerPtr& answer) {
     const QuestionPtr question = currentQuestion();
-    Transaction transaction(_connection);
-    transaction.restoreOnRollback(_planogram);
-    transaction.restoreOnRollback(_planogram->signoffEnteredValues);
-    transaction.onRollback([this, planogram = _planogram, question, before = question->answer] {
-        question->answer = before;
-        // The caller may have typed over the label of that very object.
-        loadQuestion(planogram, question);
-    });
+    // With the planogram's row, so that a restart cannot bring back the minutes and the end of the walk.
+    return _write([&](Transaction& transaction) {
+        transaction.restoreOnRollback(_planogram->signoffEnteredValues);
+        transaction.onRollback([this, planogram = _planogram, question, before = question->answer] {
+            question->answer = before;
+            // The caller may have typed over the label of that very object.
+            loadQuestion(planogram, question);
+        });
 
-    question->answer = answer;
-    // The answers bound the minutes that may be chosen, so the signoff asks for them again.
-    _planogram->selectedTotalTeamMinutes = NO_MINUTES;
-    if (_planogram->signoffEnteredValues)
-        _planogram->signoffEnteredValues->selectedTotalTeamMinutes = NO_MINUTES;
-    return (!answer->label || _store.saveAnswer(*_planogram, *question, *answer->label)) && transaction.commit();
+        question->answer = answer;
+        // The answers bound the minutes that may be chosen, so the signoff asks for them again.
+        _planogram->selectedTotalTeamMinutes = NO_MINUTES;
+        if (_planogram->signoffEnteredValues)
+            _planogram->signoffEnteredValues->selectedTotalTeamMinutes = NO_MINUTES;
+        _planogram->questionsComplete = false;
+        return !answer->label || _store.saveAnswer(*_planogram, *question, *answer->label);
+    });
 }
 
 void SelectedPlanogramModel::_clearAnswer() {

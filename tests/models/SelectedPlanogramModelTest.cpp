@@ -113,6 +113,21 @@ TEST_F(SelectedPlanogramTest, AnAnswerResetsTheMinutesAndAClearedOneKeepsItsRow)
     EXPECT_EQ(labelOf(217), "3/9/31");
 }
 
+TEST_F(SelectedPlanogramTest, AnAnswerChangedAfterASkippedSignoffStillAsksForTheMinutesAfterARestart) {
+    open("questions");
+    rep().work(planogram, Stage::SignoffSkipped);
+    planograms().startQuestions();
+    walk(planograms(), {"No"});
+
+    restart();
+    EXPECT_EQ(labelOf(planogram->questions.constFirst()->questionId), "No");
+    EXPECT_EQ(planogram->selectedTotalTeamMinutes, -1);
+    EXPECT_FALSE(planogram->questionsComplete);
+    EXPECT_EQ(planogram->toQuestionsSendData().value("store_signoff_actual_hours"), "-1");
+    EXPECT_FALSE(planograms().massSignoff(PlanogramWork::managerSignoff(*planogram)));
+    EXPECT_TRUE(planogram->signoffName.isEmpty());
+}
+
 TEST_F(SelectedPlanogramTest, AnAnswerThatCannotBeStoredStopsTheWalk) {
     open("questions");
     planograms().startQuestions();

@@ -5,6 +5,7 @@
 #include "models/planogram/PlanogramStore.h"
 #include "services/local/Transaction.h"
 #include "utils/FormUtil.h"
+#include "utils/PhotoFileName.h"
 #include "vos/AnswerVO.h"
 #include "vos/FormVO.h"
 #include "vos/PlanogramVO.h"
@@ -33,9 +34,7 @@ bool SelectedPlanogramModel::setSelectedPlanogram(const PlanogramPtr& planogram)
         loadPlanogram(_schedule, _planogram) && std::ranges::all_of(std::as_const(_planogram->forms), &FormVO::loaded);
     if (_restored) {
         _photos.restoreSetAside();
-        // A signature is written before its signoff. One left by a kill in between would close the work order unsigned.
-        if (_planogram->signoffName.isEmpty())
-            _photos.removeSignatures();
+        _removeStrayPhotos();
         _recount();
         // The counts follow from what is stored already, so nothing is lost if the row cannot be brought up to date.
         std::ignore = _store.save(*_planogram);
@@ -98,6 +97,23 @@ void SelectedPlanogramModel::_select(const PlanogramPtr& planogram) {
     _questionsById.clear();
     for (const QuestionPtr& question : questions())
         _questionsById.insert(question->questionId, question);
+}
+
+void SelectedPlanogramModel::_removeStrayPhotos() {
+    const auto answers = [](const QString& path) {
+        return PhotoFileName::parse(path).questionId != PhotoFileName::NO_QUESTION;
+    };
+    // Read only when a photo answers a question. Answers that cannot be read may well include its own.
+    const auto answered = std::ranges::any_of(images(), answers) ? _store.answeredQuestions(*_planogram) : std::nullopt;
+    const FormPtr scans = FormUtil::getFormByLabel(_planogram, FormVO::SCAN_SCREEN_LABEL);
+
+    // Each is written ahead of its row, in one transaction. Left by a kill in between, a signature would close the work
+    // order unsigned, and a question's photo or a form's picture would go up beside the one that the rep takes again.
+    _photos.removeIf([&](const PhotoFileName& name) {
+        return (name.signature && _planogram->signoffName.isEmpty()) ||
+               (name.confirmForm && scans && !scans->complete) ||
+               (name.questionId != PhotoFileName::NO_QUESTION && answered && !answered->contains(name.questionId));
+    });
 }
 
 void SelectedPlanogramModel::_recount() {

@@ -80,6 +80,14 @@ bool PlanogramStore::restoreAnswers(const PlanogramVO& planogram, const QList<Qu
     return !rows.failed;
 }
 
+std::optional<QSet<int>> PlanogramStore::answeredQuestions(const PlanogramVO& planogram) {
+    const auto key = planogram.planogramKey();
+    if (!key)
+        return std::nullopt;
+    Read<QSet<int>> questions = _answers.selectQuestionIds(*key);
+    return questions.failed ? std::nullopt : std::optional<QSet<int>>(std::move(questions));
+}
+
 bool PlanogramStore::save(const PlanogramVO& planogram) {
     const auto key = planogram.planogramKey();
     if (!key)

@@ -5,6 +5,7 @@
 #include "models/planogram/PlanogramStore.h"
 #include "services/local/Transaction.h"
 #include "utils/FormUtil.h"
+#include "utils/PhotoFileName.h"
 #include "vos/AnswerVO.h"
 #include "vos/FormVO.h"
 #include "vos/PlanogramVO.h"
@@ -33,9 +34,7 @@ bool SelectedPlanogramModel::setSelectedPlanogram(const PlanogramPtr& planogram)
         loadPlanogram(_schedule, _planogram) && std::ranges::all_of(std::as_const(_planogram->forms), &FormVO::loaded);
     if (_restored) {
         _photos.restoreSetAside();
-        // A signature is written before its signoff. One left by a kill in between would close the work order unsigned.
-        if (_planogram->signoffName.isEmpty())
-            _photos.removeSignatures();
+        _removeStrayPhotos();
         _recount();
         // The counts follow from what is stored already, so nothing is lost if the row cannot be brought up to date.
         std::ignore = _store.save(*_planogram);
@@ -100,6 +99,23 @@ void SelectedPlanogramModel::_select(const PlanogramPtr& planogram) {
         _questionsById.insert(question->questionId, question);
 }
 
+void SelectedPlanogramModel::_removeStrayPhotos() {
+    const auto answers = [](const QString& path) {
+        return PhotoFileName::parse(path).questionId != PhotoFileName::NO_QUESTION;
+    };
+    // Read only when a photo answers a question. Answers that cannot be read may well include its own.
+    const auto answered = std::ranges::any_of(images(), answers) ? _store.answeredQuestions(*_planogram) : std::nullopt;
+    const FormPtr scans = FormUtil::getFormByLabel(_planogram, FormVO::SCAN_SCREEN_LABEL);
+
+    // Each is written ahead of its row, in one transaction. Left by a kill in between, a signature would close the work
+    // order unsigned, and a question's photo or a form's picture would go up beside the one that the rep takes again.
+    _photos.removeIf([&](const PhotoFileName& name) {
+        return (name.signature && _planogram->signoffName.isEmpty()) ||
+               (name.confirmForm && scans && !scans->complete) ||
+               (name.questionId != PhotoFileName::NO_QUESTION && answered && !answered->contains(name.questionId));
+    });
+}
+
 void SelectedPlanogramModel::_recount() {
     _planogram->formsCompleteCount = FormUtil::countCompleteForms(*_planogram);
     // A minimum that is not a number is never reached.
@@ -138,21 +154,23 @@ AnswerPtr SelectedPlanogramModel::_keptAnswer() const {
 
 bool SelectedPlanogramModel::_keepAnswer(const AnswerPtr& answer) {
     const QuestionPtr question = currentQuestion();
-    Transaction transaction(_connection);
-    transaction.restoreOnRollback(_planogram);
-    transaction.restoreOnRollback(_planogram->signoffEnteredValues);
-    transaction.onRollback([this, planogram = _planogram, question, before = question->answer] {
-        question->answer = before;
-        // The caller may have typed over the label of that very object.
-        loadQuestion(planogram, question);
-    });
+    // With the planogram's row, so that a restart cannot bring back the minutes and the end of the walk.
+    return _write([&](Transaction& transaction) {
+        transaction.restoreOnRollback(_planogram->signoffEnteredValues);
+        transaction.onRollback([this, planogram = _planogram, question, before = question->answer] {
+            question->answer = before;
+            // The caller may have typed over the label of that very object.
+            loadQuestion(planogram, question);
+        });
 
-    question->answer = answer;
-    // The answers bound the minutes that may be chosen, so the signoff asks for them again.
-    _planogram->selectedTotalTeamMinutes = NO_MINUTES;
-    if (_planogram->signoffEnteredValues)
-        _planogram->signoffEnteredValues->selectedTotalTeamMinutes = NO_MINUTES;
-    return (!answer->label || _store.saveAnswer(*_planogram, *question, *answer->label)) && transaction.commit();
+        question->answer = answer;
+        // The answers bound the minutes that may be chosen, so the signoff asks for them again.
+        _planogram->selectedTotalTeamMinutes = NO_MINUTES;
+        if (_planogram->signoffEnteredValues)
+            _planogram->signoffEnteredValues->selectedTotalTeamMinutes = NO_MINUTES;
+        _planogram->questionsComplete = false;
+        return !answer->label || _store.saveAnswer(*_planogram, *question, *answer->label);
+    });
 }
 
 void SelectedPlanogramModel::_clearAnswer() {

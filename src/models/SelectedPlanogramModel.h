@@ -93,6 +93,8 @@ private:
 
     void _select(const PlanogramPtr& planogram);
     void _setQuestionsComplete(bool complete);
+    /// Removes the photos that a kill left without the rows that they belong to.
+    void _removeStrayPhotos();
     void _recount();
     /// Makes a change to the selected planogram and writes its row, both or neither.
     [[nodiscard]] bool _write(const std::function<bool(Transaction&)>& change);

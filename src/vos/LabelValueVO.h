@@ -19,6 +19,13 @@ struct LabelValueVO {
         }
         return std::nullopt;
     }
+    /// A stored choice: the one offered with this `data` or, once the portal offers it no more, one that keeps its
+    /// code, which then also stands in for its label. None for the empty text.
+    static std::optional<LabelValueVO> keptByData(const QList<LabelValueVO>& choices, const QString& data) {
+        if (data.isEmpty())
+            return std::nullopt;
+        return findByData(choices, data).value_or(LabelValueVO{.label = data, .data = data});
+    }
 
     DRAVLIN_FIELDS(LabelValueVO, label, data)
 };

@@ -113,6 +113,21 @@ TEST_F(SelectedPlanogramTest, AnAnswerResetsTheMinutesAndAClearedOneKeepsItsRow)
     EXPECT_EQ(labelOf(217), "3/9/31");
 }
 
+TEST_F(SelectedPlanogramTest, AnAnswerChangedAfterASkippedSignoffStillAsksForTheMinutesAfterARestart) {
+    open("questions");
+    rep().work(planogram, Stage::SignoffSkipped);
+    planograms().startQuestions();
+    walk(planograms(), {"No"});
+
+    restart();
+    EXPECT_EQ(labelOf(planogram->questions.constFirst()->questionId), "No");
+    EXPECT_EQ(planogram->selectedTotalTeamMinutes, -1);
+    EXPECT_FALSE(planogram->questionsComplete);
+    EXPECT_EQ(planogram->toQuestionsSendData().value("store_signoff_actual_hours"), "-1");
+    EXPECT_FALSE(planograms().massSignoff(PlanogramWork::managerSignoff(*planogram)));
+    EXPECT_TRUE(planogram->signoffName.isEmpty());
+}
+
 TEST_F(SelectedPlanogramTest, AnAnswerThatCannotBeStoredStopsTheWalk) {
     open("questions");
     planograms().startQuestions();
@@ -289,6 +304,43 @@ TEST_F(SelectedPlanogramTest, FilesThatAKillLeftAheadOfTheRowAreSortedOut) {
     EXPECT_FALSE(planograms().checkIfSignatureImageExists());
     EXPECT_THAT(files(), ElementsAre("0_1_1.jpg", "1_1_1.jpg"));
     EXPECT_THAT(planograms().images(), ElementsAre(folder.filePath("0_1_1.jpg"), folder.filePath("1_1_1.jpg")));
+}
+
+TEST_F(SelectedPlanogramTest, APhotoThatAKillLeftAheadOfItsAnswerOrItsFormIsSortedOut) {
+    open("questions");
+    rep().work(planogram, Stage::QuestionsDone);
+    // A second photo of question 210 keeps the first one, which goes up too.
+    planograms().startQuestions(true);
+    while (planograms().currentQuestion()->questionId != 210)
+        ASSERT_TRUE(planograms().getNextQuestion());
+    {
+        Transaction transaction(database());
+        ASSERT_TRUE(planograms().saveBitmapDataAsImage(PlanogramWork::jpeg(), {.questionId = 210}));
+        PlanogramWork::answer(planograms(), planograms().lastCreatedImageUrl());
+        ASSERT_TRUE(transaction.commit());
+    }
+    const QStringList answered{"0_NaN_NaN_questionId=210.jpg", "1_NaN_NaN_questionId=210.jpg"};
+    ASSERT_EQ(files(), answered);
+    // The kill came after the file of a photo answer to question 216 had been written.
+    ASSERT_TRUE(FileUtil::writeFile(
+        QDir(FormUtil::getPhotoFolder(get<FileUtil>(), planogram)).filePath("2_NaN_NaN_questionId=216.jpg"),
+        PlanogramWork::jpeg()));
+    restart();
+    EXPECT_EQ(files(), answered);
+    EXPECT_EQ(planograms().images().size(), 2);
+
+    // Here it came after the picture of the confirmed scan form, and then after the form was stored.
+    open("forms");
+    const QString picture =
+        QDir(FormUtil::getPhotoFolder(get<FileUtil>(), planogram)).filePath("0_NaN_NaN_confirmForm.jpg");
+    ASSERT_TRUE(FileUtil::writeFile(picture, PlanogramWork::jpeg()));
+    restart();
+    EXPECT_THAT(planograms().images(), IsEmpty());
+    select(FormVO::SCAN_SCREEN_LABEL);
+    ASSERT_TRUE(forms().completeSelectedForm());
+    ASSERT_TRUE(FileUtil::writeFile(picture, PlanogramWork::jpeg()));
+    restart();
+    EXPECT_THAT(planograms().images(), ElementsAre(picture));
 }
 
 TEST_F(SelectedPlanogramTest, WorkThatCannotBeReadIsNeitherOverwrittenNorSent) {

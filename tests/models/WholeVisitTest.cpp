@@ -16,6 +16,8 @@
 #include "vos/ScheduleVO.h"
 #include "vos/TeamMemberVO.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using Config = ServiceConfigUtil;
@@ -158,6 +160,46 @@ TEST_F(WholeVisitTest, AReloadKeepsAsSentWhatCouldNotBeRecorded) {
     portal.clearRequests();
     EXPECT_TRUE(rep().upload(planogram));
     EXPECT_EQ(portal.requests().size(), 0);
+}
+
+TEST_F(WholeVisitTest, ASkipGoesUpAsASkipOnceThePortalNoLongerOffersItsReason) {
+    open("forms");
+    const QStringList skipped{FormVO::ORDERS_LABEL, FormVO::RETURNS_LABEL, FormVO::OUT_OF_STOCK_LABEL,
+                              FormVO::INVENTORY_LABEL, FormVO::MUPC_LABEL};
+    for (const QString& type : skipped) {
+        auto& forms = get<SelectedFormModel>();
+        ASSERT_TRUE(forms.setSelectedForm(form(type)) &&
+                    forms.skipSelectedForm(form(type)->skipReportingReasons.at(2)));
+    }
+
+    // The details are fetched again without that reason, and once more after a restart.
+    portal.changeVisit("forms", [](portal::Visit& changed) {
+        for (portal::Planogram& each : changed.project.planograms)
+            each.content.remove("~13!*Product not carried");
+    });
+    get<SelectedPlanogramModel>().setSelectedPlanogram(nullptr);
+    schedules().loadSelectedSchedule();
+    ASSERT_TRUE(waitUntil([&] { return !schedules().loading(); }));
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "after a reload");
+        if (restarted)
+            open("forms");
+        for (const QString& type : skipped) {
+            ASSERT_TRUE(get<SelectedFormModel>().setSelectedForm(form(type)));
+            ASSERT_FALSE(LabelValueVO::findByData(form(type)->skipReportingReasons, "13"));
+            EXPECT_TRUE(form(type)->complete) << type.toStdString();
+            EXPECT_EQ(form(type)->skipReason.value_or(LabelValueVO()).data, "13") << type.toStdString();
+        }
+    }
+
+    std::ignore = rep().upload(planogram);
+    for (const auto& [action, skip] : {std::pair(Config::ACTION_SUBMIT_FORM_ORDER, "skip_order"),
+                                       std::pair(Config::ACTION_SUBMIT_FORM_RETURNS, "skip_returns"),
+                                       std::pair(Config::ACTION_SUBMIT_FORM_OUT_OF_STOCK, "skip_oos")}) {
+        const QStringList sent = received(action);
+        EXPECT_THAT(sent, IsSupersetOf(QStringList{QString(skip) + "=1", "othercomments=13", "recordcount=0"}));
+        EXPECT_THAT(sent.filter(QRegularExpression("^(item_|order_quantity|ch_|PiecePrice)")), IsEmpty());
+    }
 }
 
 TEST_F(WholeVisitTest, AReplyThatComesAfterTheClearIsDropped) {

@@ -161,7 +161,8 @@ bool FormStore::_restoreFlags(const PlanogramKey& key, FormVO& form) {
         form.complete = row->complete;
         // What the portal has accepted stays sent, even if that could not be written down.
         form.submitted = form.submitted || row->submitted;
-        form.skipReason = LabelValueVO::findByData(form.skipReportingReasons, row->skipData);
+        // A skip whose reason the portal no longer offers is still a skip, and goes up as one.
+        form.skipReason = LabelValueVO::keptByData(form.skipReportingReasons, row->skipData);
     }
     return !row.failed;
 }

@@ -66,8 +66,8 @@ void PhotoFolder::restoreSetAside() {
     refresh();
 }
 
-void PhotoFolder::removeSignatures() {
-    _images.removeIf([](const QString& path) { return PhotoFileName::parse(path).signature && QFile::remove(path); });
+void PhotoFolder::removeIf(const std::function<bool(const PhotoFileName&)>& isStray) {
+    _images.removeIf([&](const QString& path) { return isStray(PhotoFileName::parse(path)) && QFile::remove(path); });
 }
 
 bool PhotoFolder::markUploaded(const QString& path, const QString& confirmation) {

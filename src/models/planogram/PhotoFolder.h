@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class Transaction;
 struct PhotoFileName;
 
@@ -24,7 +26,8 @@ public:
     [[nodiscard]] bool remove(const QString& path, Transaction& transaction);
     /// Puts back the photos that a deletion set aside and a kill kept from ending it.
     void restoreSetAside();
-    void removeSignatures();
+    /// Removes the photos whose names `isStray` picks out.
+    void removeIf(const std::function<bool(const PhotoFileName&)>& isStray);
     [[nodiscard]] bool markUploaded(const QString& path, const QString& confirmation);
 
 private:

@@ -9,10 +9,10 @@
 
 namespace {
 
-/// A choice that the portal no longer offers is still the rep's: it keeps its code, which also stands in for its label.
+/// A choice that the portal no longer offers is still the rep's.
 void restoreChoice(std::optional<LabelValueVO>& chosen, const QList<LabelValueVO>& choices, const QString& data) {
     if (!data.isEmpty())
-        chosen = LabelValueVO::findByData(choices, data).value_or(LabelValueVO{.label = data, .data = data});
+        chosen = LabelValueVO::keptByData(choices, data);
 }
 
 QString dataOf(const std::optional<LabelValueVO>& chosen) {
@@ -78,6 +78,14 @@ bool PlanogramStore::restoreAnswers(const PlanogramVO& planogram, const QList<Qu
             restoreAnswer(question, labels.value(question->questionId));
     }
     return !rows.failed;
+}
+
+std::optional<QSet<int>> PlanogramStore::answeredQuestions(const PlanogramVO& planogram) {
+    const auto key = planogram.planogramKey();
+    if (!key)
+        return std::nullopt;
+    Read<QSet<int>> questions = _answers.selectQuestionIds(*key);
+    return questions.failed ? std::nullopt : std::optional<QSet<int>>(std::move(questions));
 }
 
 bool PlanogramStore::save(const PlanogramVO& planogram) {

@@ -2,7 +2,10 @@
 
 #include "vos/Forward.h"
 
+#include <QSet>
 #include <QString>
+
+#include <optional>
 
 class AnswersDatabase;
 class PlanogramDatabase;
@@ -16,6 +19,8 @@ public:
 
     [[nodiscard]] bool restore(PlanogramVO& planogram);
     [[nodiscard]] bool restoreAnswers(const PlanogramVO& planogram, const QList<QuestionPtr>& questions);
+    /// The questions, the planogram's own and its audits', that have a stored answer. None when they cannot be read.
+    std::optional<QSet<int>> answeredQuestions(const PlanogramVO& planogram);
 
     [[nodiscard]] bool save(const PlanogramVO& planogram);
     [[nodiscard]] bool saveAnswer(const PlanogramVO& planogram, const QuestionVO& question, const QString& label);

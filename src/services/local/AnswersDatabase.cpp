@@ -25,6 +25,16 @@ Read<QStringList> AnswersDatabase::selectSessionsByAnswer(const AnswerTO& answer
     return {sessions, column.failed};
 }
 
+Read<QSet<int>> AnswersDatabase::selectQuestionIds(const PlanogramKey& key) {
+    const Read<QVariantList> column = _selectColumn(
+        "selectQuestionIds", "SELECT DISTINCT questionId FROM answers WHERE " + BY_PLANOGRAM, _keyValues(key));
+
+    QSet<int> questions;
+    for (const QVariant& question : column)
+        questions << question.toInt();
+    return {questions, column.failed};
+}
+
 AnswerTO AnswersDatabase::_asStored(AnswerTO row) const {
     for (QString* text : {&row.formType, &row.upc, &row.session})
         *text = ColumnValue::orEmpty(*text);

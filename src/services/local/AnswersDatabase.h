@@ -21,6 +21,9 @@ public:
     /// The sessions stored for this answer's planogram, form type and UPC, the first stored first.
     Read<QStringList> selectSessionsByAnswer(const AnswerTO& answer);
 
+    /// The questions of the planogram, its own and its audits', that have a stored answer.
+    Read<QSet<int>> selectQuestionIds(const PlanogramKey& key);
+
 private:
     AnswerTO _asStored(AnswerTO row) const override;
 };

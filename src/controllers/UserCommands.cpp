@@ -75,7 +75,7 @@ void UpdateMobileTermsCompleteCommand::execute(const ServiceResponseEvent::Done&
         std::ignore =
             properties.write(Properties::MOBILE_TERMS_AND_CONDITIONS_ACCEPTED, clock.now().toMSecsSinceEpoch());
 
-    userModel.acceptMobileTermsAndConditionsComplete(result.data, result.errorText());
+    userModel.acceptMobileTermsAndConditionsComplete(result.data, result.errorText(), result.answered);
     TrackingEvent::step("Update Mobile Terms Result", result.toString(ServiceResponseEvent::UPDATE_MOBILE_TERMS_RESULT))
         .raise(bus);
 }

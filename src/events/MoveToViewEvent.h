@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/EventType.h"
-#include "vos/SendLog.h"
+#include "vos/Showing.h"
 #include "vos/ViewData.h"
 
 /// A request to change screens. The application state model raises it and the router follows it.

@@ -18,10 +18,13 @@ ApplicationStateModel::ApplicationStateModel(EventBus& bus, const Clock& clock,
       _properties(properties) {}
 
 void ApplicationStateModel::moveToView(const QString& title, const ViewData& data, const ViewData& relatedObject) {
-    const bool beneath = _isWarningOnTop() && title != ViewTitles::TURN_ON_GEOLOCATION;
+    if (currentView() == title)
+        return;
+    const bool beneath = currentView() == ViewTitles::TURN_ON_GEOLOCATION;
     QList<Place> stack = _viewStack.value_or(QList<Place>());
+    // The warning as the first screen has nothing beneath it yet that a move could lead on from.
     const qsizetype top = stack.size() - (beneath ? 2 : 1);
-    if (top >= 0 && stack[top].title == title)
+    if ((beneath && top < 0) || (top >= 0 && stack[top].title == title))
         return;
     const Place place = _place(title);
     stack.insert(top + 1, place);
@@ -36,7 +39,8 @@ void ApplicationStateModel::moveBackView() {
 }
 
 void ApplicationStateModel::popAll(const QString& title, const ViewData& data) {
-    const bool beneath = _isWarningOnTop() && title != ViewTitles::TURN_ON_GEOLOCATION;
+    // Beneath the warning too, unless the warning stands alone as the first screen, which it replaces.
+    const bool beneath = currentView() == ViewTitles::TURN_ON_GEOLOCATION && _viewStack->size() > 1;
     const Place place = _place(title);
     _viewStack = beneath ? QList<Place>{place, _viewStack->last()} : QList<Place>{place};
     _bus.dispatch(MoveToViewEvent::POP_ALL, {title, data, {}, place.showing, beneath});
@@ -55,10 +59,6 @@ QStringList ApplicationStateModel::viewStack() const {
 
 bool ApplicationStateModel::isOnStack(Showing showing) const {
     return showing != 0 && _viewStack && std::ranges::find(*_viewStack, showing, &Place::showing) != _viewStack->end();
-}
-
-bool ApplicationStateModel::_isWarningOnTop() const {
-    return currentView() == ViewTitles::TURN_ON_GEOLOCATION;
 }
 
 void ApplicationStateModel::resetClearTimes() {

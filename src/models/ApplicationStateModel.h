@@ -4,7 +4,7 @@
 #include "platform/Clock.h"
 #include "services/remote/GeolocationService.h"
 #include "utils/AppSettings.h"
-#include "vos/SendLog.h"
+#include "vos/Showing.h"
 #include "vos/ViewData.h"
 
 class PropertiesDatabase;
@@ -29,8 +29,9 @@ public:
     const QString APP_VERSION;
     const QString APP_NAME;
 
-    // The titles change at once; the screens follow one frame later. While "Turn On Geolocation" is on top, a move
-    // or a pop-all is carried out beneath it, so that the rep finds its screen when the warning goes.
+    // The titles change at once; the screens follow one frame later. While "Turn On Geolocation" is on top of another
+    // screen, a move or a pop-all is carried out beneath it, so that the rep finds its screen when the warning goes; a
+    // move back takes the warning off. The warning as the first screen takes no move, and a pop-all replaces it.
     void moveToView(const QString& title, const ViewData& data = {}, const ViewData& relatedObject = {});
     void moveBackView();
     void popAll(const QString& title, const ViewData& data = {});
@@ -76,7 +77,6 @@ private:
         Showing showing;
     };
 
-    bool _isWarningOnTop() const;
     Place _place(const QString& title) { return {title, ++_lastShowing}; }
     void _setNextClearTime();
 

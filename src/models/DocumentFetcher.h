@@ -25,7 +25,7 @@ public:
     void fetch(const DocPtr& doc, QObject* owner, Handler done);
     /// Fetches the one that the rep has asked to open, from the screen at `from`, as `fetch` does. Whether it came
     /// waits in `sends()` for the screen that opens it, which may have been built again meanwhile.
-    void request(const DocPtr& doc, Showing from = 0);
+    void request(const DocPtr& doc, Showing from);
     /// The last that the rep asked for.
     DocPtr requested() const { return _requested; }
     /// How much of it has come, from 0 to 1.

@@ -196,7 +196,8 @@ void SelectedScheduleModel::_settle(const SchedulePtr& schedule, SendStep step, 
     _bus.dispatch(ModelUpdateEvent::SEND_CHANGE, step);
 }
 
-void SelectedScheduleModel::_refuse(const SchedulePtr& schedule, SendStep step, const QString& text, bool answered) {
+void SelectedScheduleModel::_settleFailure(const SchedulePtr& schedule, SendStep step, const QString& text,
+                                           bool answered) {
     if (answered)
         _settle(schedule, step, SendVerdict::Refused, text);
     else

@@ -25,13 +25,14 @@ public:
     static constexpr QLatin1StringView NOT_STORED_ERROR{"The visit could not be stored on this device."};
     // What a rep is told of a send that may have reached the portal, after the transport's own words.
     static constexpr QLatin1StringView STEP_UNKNOWN{
-        "No reply came, so the portal may have taken this all the same, and sending it again may record it twice."};
+        "No reply came, so the portal may have taken this all the same, and nothing on this device can show whether it "
+        "did. The office can tell; sending it again may record it twice."};
     static constexpr QLatin1StringView CONFIRM_UNKNOWN{
-        "No reply came, so the portal may have confirmed the visit all the same. Refresh the schedule list to see "
-        "whether it did before you accept again."};
+        "No reply came, so the portal may have confirmed the visit all the same. Refresh the schedule list before "
+        "you accept again: a visit that it lists as confirmed has been."};
     static constexpr QLatin1StringView MOVE_UNKNOWN{
-        "No reply came, so the portal may have moved the visit all the same. Refresh the schedule list to see "
-        "whether it did before you accept again."};
+        "No reply came, so the portal may have moved the visit all the same. Refresh the schedule list before you "
+        "accept again: a visit that it lists on the new date, or lists no more, has been moved."};
 
     SelectedScheduleModel(EventBus& bus, const Clock& clock, ScheduleStore& store)
         : _bus(bus), _clock(clock), _store(store) {}
@@ -66,9 +67,8 @@ public:
                                  bool answered = true);
     /// Ends in SELECTED_SCHEDULE_SET_RESCHEDULE_COMPLETE or …_FAILED, which no details load raises. When no reply
     /// comes, the verdict waits for the list that is fetched after every send: that shows whether the portal acted.
-    void setRescheduleDate(const QString& rescheduleType, const std::optional<LabelValueVO>& date = {},
-                           const std::optional<LabelValueVO>& reason = {}, const QString& comment = {},
-                           Showing from = 0);
+    void setRescheduleDate(const QString& rescheduleType, const std::optional<LabelValueVO>& date,
+                           const std::optional<LabelValueVO>& reason, const QString& comment, Showing from);
     void setRescheduleDateComplete(const SchedulePtr& schedule, const QString& error, bool answered = true);
     /// The portal has the visit's new date: the choices that were sent for it are done with.
     void rescheduleTaken(const SchedulePtr& schedule);
@@ -80,7 +80,7 @@ public:
     void getConfirmPrecallDataComplete(const SchedulePtr& schedule, const PrecallDataPtr& data);
     void getConfirmPrecallDataFailed(const SchedulePtr& schedule, const QString& text);
     /// `from` is the screen that sends it, as with each step that a screen sends: its verdict is kept for that screen.
-    void confirmPrecall(const QString& name, const QString& position, const QString& comments, Showing from = 0);
+    void confirmPrecall(const QString& name, const QString& position, const QString& comments, Showing from);
     void confirmPrecallComplete(const SchedulePtr& schedule);
     /// `answered` is false when no reply came, and the portal may have taken it.
     void confirmPrecallFailed(const SchedulePtr& schedule, const QString& text, bool answered = true);
@@ -88,12 +88,12 @@ public:
     void getConfirmShipmentData();
     void getConfirmShipmentDataComplete(const SchedulePtr& schedule, const ComponentsDataPtr& data);
     void getConfirmShipmentDataFailed(const SchedulePtr& schedule, const QString& text);
-    void confirmShipment(Showing from = 0);
+    void confirmShipment(Showing from);
     void confirmShipmentComplete(const SchedulePtr& schedule);
     /// `answered` is false when no reply came, and the portal may have taken it.
     void confirmShipmentFailed(const SchedulePtr& schedule, const QString& text, bool answered = true);
 
-    void confirmIvr(int teamSize, Showing from = 0);
+    void confirmIvr(int teamSize, Showing from);
     void confirmIvrComplete(const SchedulePtr& schedule);
     /// `answered` is false when no reply came, and the portal may have taken it.
     void confirmIvrFailed(const SchedulePtr& schedule, const QString& text, bool answered = true);
@@ -146,7 +146,8 @@ private:
     void _announceLoad(const SchedulePtr& schedule, const QString& error);
     void _markSent(SendStep step, Showing from);
     void _settle(const SchedulePtr& schedule, SendStep step, SendVerdict::Outcome outcome, const QString& text = {});
-    void _refuse(const SchedulePtr& schedule, SendStep step, const QString& text, bool answered);
+    /// Settles a send that failed: as refused when the portal said so, else as not known.
+    void _settleFailure(const SchedulePtr& schedule, SendStep step, const QString& text, bool answered);
     void _completeStep(const SchedulePtr& schedule, bool ScheduleState::*step, EventType<SchedulePtr> type,
                        std::optional<SendStep> send = std::nullopt);
     /// Whether the visit, as the portal lists it now, is confirmed or on the date that was sent; none when the date

@@ -33,7 +33,7 @@ void SelectedScheduleModel::confirmPrecallComplete(const SchedulePtr& schedule) 
 }
 
 void SelectedScheduleModel::confirmPrecallFailed(const SchedulePtr& schedule, const QString& text, bool answered) {
-    _refuse(schedule, SendStep::Precall, text, answered);
+    _settleFailure(schedule, SendStep::Precall, text, answered);
     _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_PRECALL_FAILED, text);
 }
 
@@ -60,7 +60,7 @@ void SelectedScheduleModel::confirmShipmentComplete(const SchedulePtr& schedule)
 }
 
 void SelectedScheduleModel::confirmShipmentFailed(const SchedulePtr& schedule, const QString& text, bool answered) {
-    _refuse(schedule, SendStep::Components, text, answered);
+    _settleFailure(schedule, SendStep::Components, text, answered);
     _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_COMPONENTS_FAILED, text);
 }
 
@@ -74,7 +74,7 @@ void SelectedScheduleModel::confirmIvrComplete(const SchedulePtr& schedule) {
 }
 
 void SelectedScheduleModel::confirmIvrFailed(const SchedulePtr& schedule, const QString& text, bool answered) {
-    _refuse(schedule, SendStep::CheckIn, text, answered);
+    _settleFailure(schedule, SendStep::CheckIn, text, answered);
     _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_CONFIRM_IVR_FAILED, text);
 }
 

@@ -56,14 +56,19 @@ void UserModel::acceptMobileTermsAndConditions(Showing from) {
     _bus.dispatch(SetDataEvent::UPDATE_MOBILE_TERMS_OF_SERVICE);
 }
 
-void UserModel::acceptMobileTermsAndConditionsComplete(bool accepted, const QString& error) {
+void UserModel::acceptMobileTermsAndConditionsComplete(bool accepted, const QString& error, bool answered) {
     _setLoading(false);
     // Another rep may have signed in meanwhile.
     if (const UserPtr sender = std::exchange(_termsSender, nullptr); accepted && sender)
         sender->mobileTermsAccepted = true;
 
     // Refused without a word, it is taken all the same: the rep moves on, and is asked again at the next sign-in.
-    _settle(SendStep::Terms, error.isEmpty() ? SendVerdict::Taken : SendVerdict::Refused, error);
+    if (error.isEmpty())
+        _settle(SendStep::Terms, SendVerdict::Taken);
+    else if (answered)
+        _settle(SendStep::Terms, SendVerdict::Refused, error);
+    else
+        _settle(SendStep::Terms, SendVerdict::Unknown, error + '\n' + TERMS_UNKNOWN);
     if (error.isEmpty())
         _bus.dispatch(ModelUpdateEvent::UPDATE_MOBILE_TERMS_AND_CONDITIONS_COMPLETE, accepted);
     else

@@ -18,6 +18,9 @@ public:
     static constexpr QLatin1StringView BAD_VERSION_ERROR{
         "Application version is out of date. Please update your application."};
     static constexpr QLatin1StringView NO_USER_ERROR{"No User Found."};
+    /// What a rep is told of an acceptance that may have reached the portal, after the transport's own words.
+    static constexpr QLatin1StringView TERMS_UNKNOWN{
+        "No reply came, so the portal may have recorded your acceptance all the same. Accepting again does no harm."};
     /// The remembered rep's key in the protected store.
     static constexpr QLatin1StringView SELECTED_USER{"selectedUser"};
 
@@ -46,12 +49,13 @@ public:
     void stopWaiting() { _loading = false; }
 
     /// `from` is the screen that sends it, which its verdict is kept for.
-    void loginUser(const QString& email, const QString& password, bool rememberMe, Showing from = 0);
+    void loginUser(const QString& email, const QString& password, bool rememberMe, Showing from);
     /// A failure has no user. One that the portal never answered leaves the remembered rep as it was.
     void loginComplete(const UserPtr& user, const QString& message = {}, bool answered = true);
 
-    void acceptMobileTermsAndConditions(Showing from = 0);
-    void acceptMobileTermsAndConditionsComplete(bool accepted, const QString& error = {});
+    void acceptMobileTermsAndConditions(Showing from);
+    /// `answered` is false when no reply came, and the portal may have recorded the acceptance.
+    void acceptMobileTermsAndConditionsComplete(bool accepted, const QString& error = {}, bool answered = true);
 
     /// Hands over the remembered user, or none, as soon as the protected store has answered.
     void getUserFromPersistence(std::function<void(const UserPtr&)> done);

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "vos/Showing.h"
+
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 
 /// What the rep sends from a screen, one kind a screen.
 enum class SendStep { SignIn, Terms, Precall, Components, CheckIn, Reschedule, Document };
-
-/// The place on the screen stack that a screen stands in. It outlives the screen's covers, as its data does, and a
-/// screen that is opened anew gets a new one. None is 0, as for a send that no screen made.
-using Showing = quint64;
 
 /// What became of a send.
 struct SendVerdict {
@@ -24,20 +23,13 @@ struct SendVerdict {
     QString text;
 };
 
-/// One send, from the screen that made it, and its verdict once that has come.
-struct Send {
-    Showing from = 0;
-    std::optional<SendVerdict> verdict; ///< None while it is on its way.
-    bool shown = false;                 ///< A screen has shown the verdict to the rep.
-};
-
 /// The last send of each step and its verdict, kept with the visit, the rep or the documents that it was sent about.
 ///
 /// A covered screen is destroyed, and the reply to what it sent may land before it is built again. So the verdict
 /// waits here for the screen that made the send, until the rep acts on it or sends again.
 class SendLog {
 public:
-    /// A new send of `step`. It replaces the last one, and with it that one's verdict.
+    /// A new send of `step`, from the screen at `from`. It replaces the last one, and with it that one's verdict.
     void sent(SendStep step, Showing from) { _sends.insert_or_assign(step, Send{from}); }
     /// Ignored for a step that is not on its way, as when the log was cleared meanwhile.
     void settle(SendStep step, SendVerdict::Outcome outcome, const QString& text = {}) {
@@ -45,22 +37,48 @@ public:
             send->second.verdict = SendVerdict{outcome, text};
     }
     bool isSending(SendStep step) const {
-        const Send* send = last(step);
-        return send && !send->verdict;
-    }
-    /// The last send of `step`, if any is known.
-    const Send* last(SendStep step) const {
         const auto send = _sends.find(step);
-        return send == _sends.end() ? nullptr : &send->second;
+        return send != _sends.end() && !send->second.verdict;
     }
-    Send* last(SendStep step) { return const_cast<Send*>(std::as_const(*this).last(step)); }
-    /// The rep has acted on the verdict: no screen shows it again.
-    void close(SendStep step) {
-        if (const Send* send = last(step); send && send->verdict)
-            _sends.erase(step);
+
+    /// Whether the last send of `step` is for the screen at `showing` to show: its own, or one whose screen has gone
+    /// that `mayTakeOver` lets it take over. Of those, only what nobody has seen is news: a send still on its way, a
+    /// refusal or a verdict not known. A taking was applied to its visit or rep all the same.
+    bool claim(SendStep step, Showing showing, const std::function<bool(Showing from)>& mayTakeOver) {
+        const auto send = _sends.find(step);
+        if (send == _sends.end())
+            return false;
+        Send& last = send->second;
+        if (last.from == showing)
+            return true;
+        const bool isNews = !last.verdict || (!last.shown && last.verdict->outcome != SendVerdict::Taken &&
+                                              last.verdict->outcome != SendVerdict::Unstored);
+        if (!isNews || !mayTakeOver(last.from))
+            return false;
+        last.from = showing;
+        return true;
+    }
+    /// The verdict of the last send of `step`, as its screen shows it to the rep. A taking is done with then, as the
+    /// screen moves on; any other stays to be shown again until the next send.
+    std::optional<SendVerdict> show(SendStep step) {
+        const auto send = _sends.find(step);
+        if (send == _sends.end() || !send->second.verdict)
+            return std::nullopt;
+        const SendVerdict verdict = *send->second.verdict;
+        if (verdict.outcome == SendVerdict::Taken)
+            _sends.erase(send);
+        else
+            send->second.shown = true;
+        return verdict;
     }
     void clear() { _sends.clear(); }
 
 private:
+    struct Send {
+        Showing from = 0;
+        std::optional<SendVerdict> verdict; ///< None while it is on its way.
+        bool shown = false;
+    };
+
     std::map<SendStep, Send> _sends;
 };

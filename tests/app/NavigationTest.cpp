@@ -168,6 +168,16 @@ TEST_F(NavigationTest, APopAllOrTheMainMenuUnderTheWarningReplacesOnlyWhatIsBene
     EXPECT_THAT(lines(), ElementsAre(" removed", "Main Menu once", "Main Menu shown"));
 }
 
+TEST_F(NavigationTest, TheWarningAsTheFirstScreenTakesNoMoveAndAPopAllReplacesIt) {
+    // Nothing is signed in beneath it: a move there, as the clear's countdown, would open a way round the sign-in.
+    state().popAll(ViewTitles::TURN_ON_GEOLOCATION);
+    moveTo("B");
+    EXPECT_THAT(state().viewStack(), ElementsAre("Turn On Geolocation"));
+    state().popAll("C", WebViewData{"C"});
+    EXPECT_THAT(state().viewStack(), ElementsAre("C"));
+    EXPECT_THAT(lines(), testing::Contains("C shown"));
+}
+
 TEST_F(NavigationTest, AnErrorInATapHandlerNeverReachesTheViewsScript) {
     QQuickItem* probe = item("probe");
     QMetaObject::invokeMethod(probe, "callMediator");

@@ -59,7 +59,7 @@ TEST_F(ClearTest, DeletesTheDaysWorkAndNothingCanBringItBack) {
     const SchedulePtr visit = selectVisit("steps");
     const QStringList files{work(visit), addFile("training/guide.pdf"), addFile("docs/old.pdf")};
     portal.hold("action_set_ivr_info");
-    model().confirmIvr(1);
+    model().confirmIvr(1, 0);
     ASSERT_TRUE(waitUntil([&] { return portal.heldCount() == 1; }));
 
     clear();

@@ -165,11 +165,11 @@ TEST_F(SelectedScheduleModelTest, AStepCountsOnlyOnceAcceptedAndOnlyForItsOwnVis
         bool ScheduleState::*flag;
         EventType<QString> failed;
     } steps[]{
-        {"set_x_store_precall_review", [&] { model().confirmPrecall("Glenn", "Manager", ""); },
+        {"set_x_store_precall_review", [&] { model().confirmPrecall("Glenn", "Manager", "", 0); },
          &ScheduleState::precallComplete, Update::SELECTED_SCHEDULE_CONFIRM_PRECALL_FAILED},
-        {"set_i_field_fixture_receipt_confirm", [&] { model().confirmShipment(); }, &ScheduleState::shipPopKitComplete,
+        {"set_i_field_fixture_receipt_confirm", [&] { model().confirmShipment(0); }, &ScheduleState::shipPopKitComplete,
          Update::SELECTED_SCHEDULE_CONFIRM_COMPONENTS_FAILED},
-        {"action_set_ivr_info", [&] { model().confirmIvr(2); }, &ScheduleState::ivrComplete,
+        {"action_set_ivr_info", [&] { model().confirmIvr(2, 0); }, &ScheduleState::ivrComplete,
          Update::SELECTED_SCHEDULE_CONFIRM_IVR_FAILED},
         {"i_field_store_work_order_payroll_process", [&] { model().submitPayroll(); }, &ScheduleState::payrollSubmitted,
          Update::SELECTED_SCHEDULE_PAYROLL_UPLOAD_FAILED},
@@ -291,13 +291,14 @@ TEST_F(SelectedScheduleModelTest, ARescheduleHasAVerdictOfItsOwnAndReloadsTheVis
     ASSERT_TRUE(offer);
 
     portal.fail("setReschedule", portal::Fault::ErrorReply);
-    model().setRescheduleDate(SelectedScheduleModel::CONFIRM_SCHEDULE);
+    model().setRescheduleDate(SelectedScheduleModel::CONFIRM_SCHEDULE, {}, {}, {}, 0);
     awaitReplies();
     EXPECT_TRUE(visit->details && visit->isUnconfirmed());
     EXPECT_THAT(refused.events, ElementsAre("The portal is closed for maintenance."));
     EXPECT_THAT(accepted.events, IsEmpty());
 
-    model().setRescheduleDate(SelectedScheduleModel::RESCHEDULE_SCHEDULE, offer->dates.last(), offer->reasons.first());
+    model().setRescheduleDate(SelectedScheduleModel::RESCHEDULE_SCHEDULE, offer->dates.last(), offer->reasons.first(),
+                              {}, 0);
     awaitReplies();
     EXPECT_THAT(accepted.events, ElementsAre(visit));
     EXPECT_NE(visit->currentSchedule, planned);

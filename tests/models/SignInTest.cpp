@@ -32,13 +32,13 @@ struct SignInTest : AppTest {
     /// The failure's text, or "signed in".
     QString attempt(const QString& password = "demo", bool remember = false) {
         EventLog failures(bus(), ModelUpdateEvent::LOGIN_FAILED);
-        users().loginUser(portal.demoRep().email, password, remember);
+        users().loginUser(portal.demoRep().email, password, remember, 0);
         EXPECT_TRUE(waitUntil([&] { return !users().loading(); }));
         return failures.events.value(0, "signed in");
     }
 
     bool acceptTerms() {
-        users().acceptMobileTermsAndConditions();
+        users().acceptMobileTermsAndConditions(0);
         EXPECT_TRUE(waitUntil([&] { return !users().loading(); }));
         const bool recorded =
             !get<PropertiesDatabase>().read(Properties::MOBILE_TERMS_AND_CONDITIONS_ACCEPTED).isNull();
@@ -220,7 +220,7 @@ TEST_F(SignInTest, APartOnItsWayWhenAnotherRepSignsInEndsFirstAndIsKept) {
         return std::ranges::any_of(steps.events,
                                    [](const TrackingEvent& step) { return step.action == "Login Result"; });
     };
-    users().loginUser(portal.secondRep().email, portal.secondRep().password, false);
+    users().loginUser(portal.secondRep().email, portal.secondRep().password, false, 0);
     ASSERT_TRUE(waitUntil(replied));
     EXPECT_THAT(signedIn.events, IsEmpty()) << "before the parts on their way have ended";
     EXPECT_TRUE(users().loading());
@@ -233,4 +233,26 @@ TEST_F(SignInTest, APartOnItsWayWhenAnotherRepSignsInEndsFirstAndIsKept) {
     ASSERT_EQ(photos.size(), 1);
     EXPECT_TRUE(PhotoFileName::isUploaded(photos.constFirst())) << qPrintable(photos.constFirst());
     EXPECT_TRUE(get<SchedulesDatabase>().select(ScheduleTO::create(*visit)).value_or(ScheduleTO()).payrollSubmitted);
+}
+
+TEST_F(SignInTest, AnAcceptanceOnItsWayWhenAnotherRepSignsInEndsFirstAndIsTheFirstReps) {
+    ASSERT_EQ(attempt(), "signed in");
+    const UserPtr first = users().selectedUser();
+    ASSERT_FALSE(first->mobileTermsAccepted);
+    portal.hold(ServiceConfigUtil::ACTION_UPDATE_MOBILE_TERMS_AND_CONDITIONS);
+    users().acceptMobileTermsAndConditions(0);
+    ASSERT_TRUE(waitUntil([&] { return portal.heldCount() == 1; }));
+
+    EventLog signedIn(bus(), ModelUpdateEvent::LOGIN_COMPLETE);
+    EventLog steps(bus(), TrackingEvent::EVENT);
+    users().loginUser(portal.secondRep().email, portal.secondRep().password, false, 0);
+    ASSERT_TRUE(waitUntil([&] {
+        return std::ranges::any_of(steps.events,
+                                   [](const TrackingEvent& step) { return step.action == "Login Result"; });
+    }));
+    EXPECT_THAT(signedIn.events, IsEmpty()) << "before the acceptance on its way has ended";
+    portal.release();
+    ASSERT_TRUE(signedIn.waitFor());
+    EXPECT_TRUE(first->mobileTermsAccepted);
+    EXPECT_EQ(users().selectedUser()->repControlId, portal.secondRep().repControlId);
 }

@@ -22,10 +22,10 @@ void AppTest::signIn(const portal::Rep& rep) {
     auto& state = get<ApplicationStateModel>();
     const auto isAnswered = [&] { return !users.loading(); };
 
-    users.loginUser(rep.email, rep.password, false);
+    users.loginUser(rep.email, rep.password, false, 0);
     require(waitUntil(isAnswered) && users.selectedUser(), "Could not sign in as " + rep.email);
     if (state.currentView() == ViewTitles::MOBILE_TERMS_AND_CONDITIONS_VIEW) {
-        users.acceptMobileTermsAndConditions();
+        users.acceptMobileTermsAndConditions(0);
         require(waitUntil(isAnswered) && users.selectedUser()->mobileTermsAccepted, "Could not accept the terms");
         state.moveToView(ViewTitles::MAIN_MENU_VIEW);
     }

@@ -2,6 +2,7 @@
 // out twice, a refusal is shown on the screen of its own send, and a taken step moves on.
 
 #include "events/ModelUpdateEvent.h"
+#include "events/TrackingEvent.h"
 #include "models/DocumentFetcher.h"
 #include "models/UserModel.h"
 #include "support/pages/EntryPages.h"
@@ -78,6 +79,7 @@ public:
         summary.open();
         summary.showDetails();
         tap("scheduleButton");
+        waitForPortal();
         pages.fillInReschedule("Weather", "Roads closed");
         tap("submitButton");
         waitForView("ReschedulePartThreeView");
@@ -250,6 +252,7 @@ const Row rows[] = {
     {&checkInScreen, Cover::Countdown, Road::WarningOnReturn},
     {&checkInScreen, Cover::Alert, Road::UnderTheCover},
     {&checkInScreen, Cover::Countdown, Road::AfterHome},
+    {&checkInScreen, Cover::Countdown, Road::AnotherRep},
     {&rescheduleScreen, Cover::Countdown, Road::AfterHome},
     {&rescheduleScreen, Cover::Warning, Road::UnderTheCover},
     {&trainingScreen, Cover::Countdown, Road::AfterHome},
@@ -308,7 +311,15 @@ TEST_P(VerdictTest, NothingGoesOutTwiceAndEachVerdictIsShownByTheScreenOfItsOwnS
         openScreen(ViewTitles::CONFIRM_EXIT_VIEW);
         tap("homeButton");
         waitForView("LoginView");
-        entry.submitLogin(portal.secondRep().email, portal.secondRep().password);
+        {
+            EventLog steps(bus(), TrackingEvent::EVENT);
+            entry.submitLogin(portal.secondRep().email, portal.secondRep().password);
+            // The portal lets the second rep in while the first rep's send is still on its way.
+            waitFor("the sign-in's reply", [&] {
+                return std::ranges::any_of(steps.events,
+                                           [](const TrackingEvent& step) { return step.action == "Login Result"; });
+            });
+        }
         land();
         EXPECT_FALSE(shownError().contains(REFUSAL));
         EXPECT_EQ(get<UserModel>().selectedUser()->email, portal.secondRep().email);

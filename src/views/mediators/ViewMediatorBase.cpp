@@ -67,29 +67,14 @@ void ViewMediatorBase::_showVerdict() {
     if (isRemoved() || !stateModel.isOnStack(_showing))
         return;
     SendLog* log = _verdictWatch->log();
-    Send* send = log ? log->last(_verdictWatch->step) : nullptr;
-    if (!send || (send->from != _showing && !_takeOver(*send)))
+    const auto mayTakeOver = [this](Showing from) { return !stateModel.isOnStack(from) && _verdictWatch->concerns(); };
+    if (!log || !log->claim(_verdictWatch->step, _showing, mayTakeOver))
         return;
     // A screen that its own attach has just covered, as with the location warning, shows it when it is built again.
-    if (!send->verdict || !isOnTop())
+    if (!isOnTop())
         return;
-    send->shown = true;
-    const SendVerdict verdict = *send->verdict;
-    if (verdict.outcome == SendVerdict::Taken)
-        log->close(_verdictWatch->step);
-    _verdictWatch->onVerdict(verdict);
-}
-
-bool ViewMediatorBase::_takeOver(Send& send) const {
-    // Another screen's send is that screen's while it is on the stack. Of one whose screen has gone, as when the rep
-    // went Home under a cover, this screen takes over a send still on its way and a refusal that nobody has seen; a
-    // taking was applied to its visit or rep all the same.
-    const bool isNews = !send.verdict || (!send.shown && (send.verdict->outcome == SendVerdict::Refused ||
-                                                          send.verdict->outcome == SendVerdict::Unknown));
-    if (stateModel.isOnStack(send.from) || !isNews || !_verdictWatch->concerns())
-        return false;
-    send.from = _showing;
-    return true;
+    if (const std::optional<SendVerdict> verdict = log->show(_verdictWatch->step))
+        _verdictWatch->onVerdict(*verdict);
 }
 
 void ViewMediatorBase::_refresh() {

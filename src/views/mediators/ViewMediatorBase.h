@@ -66,8 +66,7 @@ protected:
     /// asked for afresh each time, and may be none. A screen follows one step.
     ///
     /// A send whose screen has gone, as when the rep went Home under a cover, is taken over by the next screen of its
-    /// step that `concerns` it while it is on its way, or when it was refused and nobody saw that. A taking is done
-    /// with once it has been handed over, as the screen moves on; a refusal, when the rep sends again.
+    /// step that `concerns` it, as `SendLog::claim` says. A tab has no place on the stack, and hears of no verdict.
     void listenForVerdict(
         std::function<SendLog*()> log, SendStep step, std::function<void(const SendVerdict&)> onVerdict,
         std::function<bool()> concerns = [] { return true; });
@@ -97,7 +96,6 @@ private:
 
     void _refresh();
     void _showVerdict();
-    bool _takeOver(Send& send) const;
 
     const LocationSettings& _locationSettings;
     QPointer<QObject> _view;

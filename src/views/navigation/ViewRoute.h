@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vos/SendLog.h"
+#include "vos/Showing.h"
 #include "vos/ViewData.h"
 
 #include <QObject>

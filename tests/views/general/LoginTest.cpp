@@ -326,3 +326,19 @@ TEST_F(TermsTest, AnAcceptanceRecordedUnderTheCountdownLeadsOnOnce) {
     waitForView("MainMenuView");
     EXPECT_EQ(portal.requests(ACCEPT).size(), 1);
 }
+
+TEST_F(TermsTest, AnAcceptanceWhoseReplyWasLostIsToldAsPerhapsRecordedAndMayBeSentAgain) {
+    launch();
+    pages.submitLogin(rep.email, rep.password);
+    waitForView("MobileTermsAndConditionsView");
+    waitFor("the terms", [&] { return isEnabled("acceptButton"); });
+    portal.fail(ACCEPT, portal::Fault::DropAfter);
+    tap("acceptButton");
+    waitFor("the reply", [&] { return !get<UserModel>().loading(); });
+    EXPECT_EQ(textOf("errorLabel"),
+              QString("Network connection not available to the Internet\n") + UserModel::TERMS_UNKNOWN);
+    EXPECT_EQ(currentView(), "MobileTermsAndConditionsView");
+    tap("acceptButton");
+    waitForView("MainMenuView");
+    EXPECT_EQ(portal.requests(ACCEPT).size(), 2);
+}

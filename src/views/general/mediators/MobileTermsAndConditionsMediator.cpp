@@ -42,7 +42,7 @@ void MobileTermsAndConditionsMediator::onRegister() {
     // The acceptance may have been recorded while another screen covered this one.
     listenForVerdict([this] { return &_userModel.sends(); }, SendStep::Terms,
                      [this](const SendVerdict& verdict) {
-                         if (verdict.outcome == SendVerdict::Refused)
+                         if (verdict.outcome == SendVerdict::Refused || verdict.outcome == SendVerdict::Unknown)
                              _errorText = verdict.text;
                          else
                              _onTerms_completeHandler(_userModel.selectedUser() &&

@@ -27,8 +27,8 @@ void TurnOnGeolocationMediator::_leave() {
     // A return from the settings can bring the good news twice in one frame; the screen beneath must not go too.
     if (stateModel.currentView() != ViewTitles::TURN_ON_GEOLOCATION)
         return;
-    // As the first screen it has nothing beneath it to go back to, so the sign-in is put there first.
     if (stateModel.viewStack().size() == 1)
-        stateModel.moveToView(ViewTitles::LOGIN_VIEW);
-    stateModel.moveBackView();
+        stateModel.popAll(ViewTitles::LOGIN_VIEW);
+    else
+        stateModel.moveBackView();
 }

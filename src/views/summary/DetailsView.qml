@@ -73,6 +73,7 @@ ScreenFrame {
         IconFact {
             iconName: "event"
             textName: "scheduleLabel"
+            setApart: true
             text: root.visit.date
 
             action: CaptionedButton {
@@ -115,6 +116,7 @@ ScreenFrame {
             iconName: "contacts"
             decoratorName: enabled ? "arrowRight" : ""
             labelName: "teamLabel"
+            setApart: true
             label: enabled ? "(" + root.visit.teamSize + ") Team Member(s)" : "No Team Members"
             messageName: "teamDetailsLabel"
             message: enabled ? "Press for Details" : ""
@@ -128,6 +130,7 @@ ScreenFrame {
             iconName: "training"
             decoratorName: enabled ? "arrowRight" : ""
             labelName: "materialLabel"
+            setApart: true
             label: enabled ? "(" + root.visit.documentCount + ") Training Materials" : "No Training Materials"
             messageName: "materialDetailsLabel"
             message: enabled ? "Press to Read" : ""

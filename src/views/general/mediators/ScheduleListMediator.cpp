@@ -210,7 +210,8 @@ ListRow ScheduleListMediator::_describeHeader(const QString& header) const {
             .label = date.isEmpty() ? "No date" + header : header,
             .icon = isOpen ? "arrowDown" : "arrowRight",
             .status = isOpen ? "Open" : "Closed",
-            .separator = true};
+            .separator = true,
+            .setApart = true};
 }
 
 ScheduleList ScheduleListMediator::_marked() const {

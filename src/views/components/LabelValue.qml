@@ -33,5 +33,6 @@ GridLayout {
 
         Layout.alignment: Qt.AlignBaseline
         text: (root.setApart ? root.text : PortalText.show(root.text)) || "–"
+        foldedLines: 4
     }
 }

@@ -107,6 +107,9 @@ Pressable {
             width: parent.width
             visible: text !== ""
             text: root.shownMessage
+            // The row's description holds the whole of it.
+            foldedLines: 4
+            tapUnfolds: false
             color: root.dark ? Theme.textOnDark : Theme.quiet
             Accessible.ignored: true
         }

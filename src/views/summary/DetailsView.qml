@@ -34,6 +34,7 @@ ScreenFrame {
             objectName: "descriptionLabel"
             visible: text !== ""
             text: PortalText.show(root.visit.description)
+            foldedLines: 6
             lineHeight: 1.15
         }
 
@@ -58,6 +59,7 @@ ScreenFrame {
             QuietText {
                 objectName: "addressLabel"
                 text: PortalText.show(root.visit.address)
+                foldedLines: 3
             }
 
             Footnote {

@@ -33,6 +33,7 @@ RowLayout {
         StrongText {
             id: heading
 
+            foldedLines: 3
             text: root.setApart ? root.text : PortalText.show(root.text)
         }
     }

@@ -141,6 +141,36 @@ TEST_F(ScreenBench, Memory) {
     report("Memory after 100 whole visits / after 10", {memory.last(5), memory.first(10).last(5)}, 1.1, "MB");
 }
 
+TEST_F(ScreenBench, Search) {
+    const QString search = "Samplemart 1";
+    launch();
+    signIn();
+    entry.openFromMenu("Schedules");
+
+    // From each key, typed or erased, to the frame that shows what the search finds.
+    const auto keystrokes = [&](int visits) {
+        portal.removeVisits();
+        portal.addVisits(visits, 14);
+        tap("refreshButton");
+        list.waitUntilIdle();
+        require(findAll("row").size() > 1, "list the visits");
+        tap("filterText");
+        QList<double> times;
+        for (int round = 0; round < 5; ++round) {
+            for (const QChar character : search)
+                times << millisecondsOf([&] { typeKeys(character); });
+            require(showsText(search), "find the visits");
+            for (int i = 0; i < search.size(); ++i)
+                times << millisecondsOf([&] { press(Qt::Key_Backspace); });
+        }
+        return times;
+    };
+    const QList<double> few = keystrokes(200);
+    const QList<double> many = keystrokes(20'000);
+    report("A keystroke searching 20,000 visits / 200", {many, few}, 40);
+    report("The slowest of them / a tenth of a second", {{std::ranges::max(many)}, {100}}, 1);
+}
+
 // One walk, since a screen is slowest the first time that a process shows it.
 TEST_F(ScreenBench, SlowestScreen) {
     launch();

@@ -46,6 +46,27 @@ QString describe(const QQuickItem* item) {
         .arg(rect.y());
 }
 
+/// Whether a control that holds the text tells a screen reader all of it.
+bool isToldWhole(const QQuickItem* text) {
+    const QString whole = text->property("text").toString();
+    for (const QQuickItem* holder = text->parentItem(); holder; holder = holder->parentItem()) {
+        if (!isControl(holder))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(holder));
+        return accessible && (accessible->text(QAccessible::Name).contains(whole) ||
+                              accessible->text(QAccessible::Description).contains(whole));
+    }
+    return false;
+}
+
+/// A text may end in an ellipsis where the rest of it is a tap away, or where its control reads all of it out.
+bool mayBeShortened(const QQuickItem* text) {
+    if (text->property("elide").toInt() == Qt::ElideNone)
+        return false;
+    const bool unfolds = text->property("foldedLines").toInt() > 0 && text->property("tapUnfolds").toBool();
+    return unfolds || isToldWhole(text);
+}
+
 /// Where the letters of a text are, which may be a small part of its item.
 QRectF inkRect(const QQuickItem* text) {
     const auto alignment = Qt::Alignment(text->property("effectiveHorizontalAlignment").toInt() |
@@ -101,8 +122,7 @@ private:
     }
 
     void _checkText(const QQuickItem* text, const QRectF& seen) {
-        const bool mayBeShortened = text->objectName() == "labelDisplay"; // A row's label is one line by design.
-        if ((text->property("truncated").toBool() && !mayBeShortened) ||
+        if ((text->property("truncated").toBool() && !mayBeShortened(text)) ||
             number(text, "contentWidth") > text->width() + SLACK ||
             number(text, "contentHeight") > text->height() + SLACK)
             _report(text, "is cut off");

@@ -1,6 +1,7 @@
 #include "shots/ShotTest.h"
 
 #include "shots/LayoutCheck.h"
+#include "shots/PortalWords.h"
 #include "support/WebSteps.h"
 
 #include <QDir>
@@ -13,6 +14,10 @@ void ShotTest::shot(const QString& name) {
                                                         {"tight/%1-landscape", {844, 390}}};
 
     const QString folder = qEnvironmentVariable("DRAVLIN_SHOTS_DIR");
+    if (_unmarkedWords) {
+        for (const QString& fault : PortalWords::faults(*window(), *_unmarkedWords))
+            ADD_FAILURE() << qPrintable(name) << ": " << qPrintable(fault);
+    }
     for (const auto& [pattern, size] : sizes) {
         resize(size);
         const QString file = pattern.arg(name);
@@ -26,4 +31,13 @@ void ShotTest::shot(const QString& name) {
         EXPECT_TRUE(QDir().mkpath(picture.path()) && window()->grabWindow().save(picture.filePath()));
     }
     resize(windowSize);
+}
+
+void ShotTest::markPortalWords(const QStringList& madeUp) {
+    _unmarkedWords = madeUp;
+    for (const QString& visit : portal.visitNames()) {
+        portal.changeVisit(visit, PortalWords::mark);
+        // The app reads the status as well as showing it, so it stays as it is.
+        *_unmarkedWords << portal.visit(visit).status;
+    }
 }

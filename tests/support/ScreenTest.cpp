@@ -171,10 +171,11 @@ QQuickItem* ScreenTest::item(const QString& name, QQuickItem* within) {
 QQuickItem* ScreenTest::itemWithText(const QString& text) {
     settle();
     QList<QQuickItem*> found;
-    waitFor('"' + text + '"', [&] {
+    const QString sought = readable(text);
+    waitFor('"' + sought + '"', [&] {
         QQuickItem* root = frontmost(window());
-        found = collect(root, [&](QQuickItem* item) { return shownText(item) == text; }) +
-                collect(root, [&](QQuickItem* item) { return shownText(item).contains(text); });
+        found = collect(root, [&](QQuickItem* item) { return shownText(item) == sought; }) +
+                collect(root, [&](QQuickItem* item) { return shownText(item).contains(sought); });
         if (found.isEmpty())
             std::ranges::for_each(collect(root, [](QQuickItem* item) { return item->inherits("QQuickItemView"); }),
                                   turnPage);
@@ -192,8 +193,9 @@ QStringList ScreenTest::textsOf(const QString& name, const char* property) {
 }
 
 QString ScreenTest::readable(QString text) {
-    static const QRegularExpression ISOLATES("[\\x{2066}-\\x{2069}]");
-    return text.remove(ISOLATES);
+    // The shots' walks mark the portal's words with a control and a space of no width.
+    static const QRegularExpression MARKS("[\\x{0085}\\x{200B}\\x{2066}-\\x{2069}]");
+    return text.remove(MARKS);
 }
 
 void ScreenTest::tap(QQuickItem* target) {

@@ -50,7 +50,8 @@ public:
     /// Waits for a visible item whose text is this, or else holds it, paging through lists to find it.
     QQuickItem* itemWithText(const QString& text);
     QString textOf(const QString& name) { return readable(item(name)->property("text").toString()); }
-    /// The text as a person reads it, without the invisible marks that set the portal's words apart.
+    /// The text as a person reads it, without the invisible marks that set the portal's words apart or that tests put
+    /// in them.
     static QString readable(QString text);
     /// A property of every visible item of that name, from the top down.
     QStringList textsOf(const QString& name, const char* property = "text");

@@ -3,6 +3,7 @@
 #include "views/components/ChoiceModel.h"
 #include "views/components/ExternalLinks.h"
 #include "views/components/ViewUtils.h"
+#include "views/renderers/LazyRowList.h"
 #include "views/renderers/RowList.h"
 #include "views/skins/DeviceScreen.h"
 #include "views/skins/ImagesUtil.h"
@@ -49,6 +50,47 @@ TEST(RowListTest, ReportsOnlyTheRowsThatDiffer) {
         EXPECT_EQ(shown, change.after);
         EXPECT_EQ(reported.join(' '), change.reported);
         EXPECT_EQ(list.selectedIndex(), change.before.isEmpty() ? -1 : change.after.indexOf('a'));
+    }
+}
+
+TEST(LazyRowListTest, ReplacesOnlyTheStretchBetweenTheItemsKeptAtEitherEndAndDescribesOnlyWhatIsShown) {
+    const struct {
+        QString before, after, reported;
+    } cases[] = {
+        {"abc", "abc", "~0-2"},      {"ad", "abcd", "+1-2 ~0-3"},
+        {"abcd", "ad", "-1-2 ~0-1"}, {"abcd", "axcy", "-1-3 +1-3 ~0-3"},
+        {"abc", "", "-0-2"},         {"", "ab", "+0-1 ~0-1"},
+        {"aab", "ab", "-1-1 ~0-1"},
+    };
+    const FailOnWarnings failOnWarnings;
+    for (const auto& change : cases) {
+        int described = 0;
+        LazyRowList<QChar> list(nullptr, [&](QChar letter) {
+            ++described;
+            return ListRow{.label = letter};
+        });
+        const QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Warning);
+        list.setItems({change.before.begin(), change.before.end()});
+        QStringList reported;
+        const auto note = [&](const char* pattern) {
+            return [&reported, pattern](const QModelIndex&, int first, int last) {
+                reported << QString(pattern).arg(first).arg(last);
+            };
+        };
+        QObject::connect(&list, &RowModel::rowsInserted, note("+%1-%2"));
+        QObject::connect(&list, &RowModel::rowsRemoved, note("-%1-%2"));
+        QObject::connect(&list, &RowModel::dataChanged, [&](const QModelIndex& first, const QModelIndex& last) {
+            reported << QString("~%1-%2").arg(first.row()).arg(last.row());
+        });
+
+        described = 0;
+        list.setItems({change.after.begin(), change.after.end()});
+        EXPECT_EQ(described, 0) << qPrintable(change.after);
+        QString shown;
+        for (int row = 0; row < list.rowCount(); ++row)
+            shown += list.data(list.index(row), Qt::UserRole).value<ListRow>().label;
+        EXPECT_EQ(shown, change.after);
+        EXPECT_EQ(reported.join(' '), change.reported);
     }
 }
 

@@ -161,6 +161,13 @@ Visit Portal::visit(const QString& name) const {
     return *found;
 }
 
+QStringList Portal::visitNames() const {
+    QStringList names;
+    for (const Visit& each : _office.visits)
+        names << each.name;
+    return names;
+}
+
 void Portal::changeVisit(const QString& name, const std::function<void(Visit&)>& change) {
     const auto found = std::ranges::find(_office.visits, name, &Visit::name);
     if (found == _office.visits.end())

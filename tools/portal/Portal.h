@@ -55,6 +55,7 @@ public:
     [[nodiscard]] Rep secondRep() const { return _office.reps.at(1); }
     /// The present state of the visit with that name in the README. An unknown name ends the run.
     [[nodiscard]] Visit visit(const QString& name) const;
+    [[nodiscard]] QStringList visitNames() const;
 
     /// Changes what the portal holds for the named visit, its store and its project included, from the next reply on.
     void changeVisit(const QString& name, const std::function<void(Visit&)>& change);

@@ -47,8 +47,8 @@ SimpleActionBarSkin {
             objectName: "titleDisplay"
             Layout.preferredHeight: 40
             visible: text !== ""
-            // A planogram screen is titled with the portal's name for it.
-            text: root.logoVisible ? "Dravlin" : PortalText.show(root.title)
+            // A screen titled with the portal's words has set them apart already.
+            text: root.logoVisible ? "Dravlin" : root.title
             color: Theme.textOnDark
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.Fit

@@ -11,6 +11,8 @@ GridLayout {
     property string text
     property alias color: value.color
     property bool stacked
+    // The value is the app's own, and is shown as it is.
+    property bool setApart
 
     Layout.fillWidth: true
     Layout.fillHeight: false
@@ -30,6 +32,7 @@ GridLayout {
         id: value
 
         Layout.alignment: Qt.AlignBaseline
-        text: PortalText.show(root.text) || "–"
+        text: (root.setApart ? root.text : PortalText.show(root.text)) || "–"
+        foldedLines: 4
     }
 }

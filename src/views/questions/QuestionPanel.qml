@@ -33,6 +33,7 @@ ColumnLayout {
         objectName: "headerLabel"
         Layout.bottomMargin: Theme.gapSmall
         text: PortalText.show(root.builder.questionText)
+        foldedLines: 6
     }
 
     ColumnLayout {

@@ -18,6 +18,7 @@ TwinIconItemRenderer {
     decoratorName: entry.decorator
     decoratorAction: entry.decoratorAction
     status: entry.status
+    setApart: entry.setApart
     backgroundColor: entry.separator ? Theme.background : entry.background
     verticalPadding: entry.separator ? Theme.gapSmall : 13
 }

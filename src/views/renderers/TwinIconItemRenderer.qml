@@ -35,10 +35,11 @@ Pressable {
     property int rowIndex: -1
     property listRow entry
 
-    // Most rows show the portal's words.
-    readonly property string shownLabel: PortalText.show(label)
-    readonly property string shownMessage: PortalText.show(message)
-    readonly property string shownValue: PortalText.show(value)
+    // Most rows show the portal's words, and the others say so.
+    property bool setApart
+    readonly property string shownLabel: setApart ? label : PortalText.show(label)
+    readonly property string shownMessage: setApart ? message : PortalText.show(message)
+    readonly property string shownValue: setApart ? value : PortalText.show(value)
 
     signal iconClick(twinIconItemRendererEvent event)
     signal decoratorClick(twinIconItemRendererEvent event)
@@ -106,6 +107,9 @@ Pressable {
             width: parent.width
             visible: text !== ""
             text: root.shownMessage
+            // The row's description holds the whole of it.
+            foldedLines: 4
+            tapUnfolds: false
             color: root.dark ? Theme.textOnDark : Theme.quiet
             Accessible.ignored: true
         }

@@ -34,6 +34,7 @@ ScreenFrame {
             objectName: "descriptionLabel"
             visible: text !== ""
             text: PortalText.show(root.visit.description)
+            foldedLines: 6
             lineHeight: 1.15
         }
 
@@ -58,6 +59,7 @@ ScreenFrame {
             QuietText {
                 objectName: "addressLabel"
                 text: PortalText.show(root.visit.address)
+                foldedLines: 3
             }
 
             Footnote {
@@ -73,6 +75,7 @@ ScreenFrame {
         IconFact {
             iconName: "event"
             textName: "scheduleLabel"
+            setApart: true
             text: root.visit.date
 
             action: CaptionedButton {
@@ -115,6 +118,7 @@ ScreenFrame {
             iconName: "contacts"
             decoratorName: enabled ? "arrowRight" : ""
             labelName: "teamLabel"
+            setApart: true
             label: enabled ? "(" + root.visit.teamSize + ") Team Member(s)" : "No Team Members"
             messageName: "teamDetailsLabel"
             message: enabled ? "Press for Details" : ""
@@ -128,6 +132,7 @@ ScreenFrame {
             iconName: "training"
             decoratorName: enabled ? "arrowRight" : ""
             labelName: "materialLabel"
+            setApart: true
             label: enabled ? "(" + root.visit.documentCount + ") Training Materials" : "No Training Materials"
             messageName: "materialDetailsLabel"
             message: enabled ? "Press to Read" : ""

@@ -8,6 +8,8 @@ RowLayout {
 
     property alias iconName: icon.name
     property string text
+    // The text is the app's own, and is shown as it is.
+    property bool setApart
     property alias textName: heading.objectName
     default property alias lines: column.data
     property alias action: action.data
@@ -31,7 +33,8 @@ RowLayout {
         StrongText {
             id: heading
 
-            text: PortalText.show(root.text)
+            foldedLines: 3
+            text: root.setApart ? root.text : PortalText.show(root.text)
         }
     }
 

@@ -14,6 +14,7 @@ ColumnLayout {
         objectName: "projectNameLabel"
         text: PortalText.show(root.visit.projectName)
         font: Theme.headlineFont
+        foldedLines: 3
     }
 
     Footnote {

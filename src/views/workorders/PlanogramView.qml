@@ -52,36 +52,42 @@ ScreenFrame {
             objectName: "completeLabel"
             label: "Completion"
             text: root.mediator.complete
+            setApart: true
         }
 
         LabelValue {
             objectName: "completeDateLabel"
             label: "Completed on"
             text: root.mediator.completeDate
+            setApart: true
         }
 
         LabelValue {
             objectName: "completeMinutesLabel"
             label: "Time taken"
             text: root.mediator.completeMinutes
+            setApart: true
         }
 
         LabelValue {
             objectName: "avgInstoreMinutesLabel"
             label: "Average time"
             text: root.mediator.avgInstoreMinutes
+            setApart: true
         }
 
         LabelValue {
             objectName: "popKitRequiredLabel"
             label: "POP kit required"
             text: root.mediator.popKitRequired
+            setApart: true
         }
 
         LabelValue {
             objectName: "barcodeIdRequiredLabel"
             label: "Barcode ID required"
             text: root.mediator.barcodeIdRequired
+            setApart: true
         }
     }
 

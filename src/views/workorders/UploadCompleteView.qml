@@ -30,7 +30,7 @@ ScreenFrame {
     Notice {
         iconName: root.mediator.delivered ? "cloud_done" : "cloud_off"
         tone: root.mediator.delivered ? Theme.success : Theme.warning
-        title: root.mediator.delivered ? root.mediator.confirmation || "All sent" : "Not uploaded"
+        title: root.mediator.delivered ? PortalText.show(root.mediator.confirmation) || "All sent" : "Not uploaded"
         text: root.mediator.message
         textName: "messageLabel"
     }

@@ -11,11 +11,22 @@ void ScheduleListPage::waitUntilIdle() {
     _test.settle();
 }
 
+QList<ListRow> ScheduleListPage::rows() {
+    const RowModel* model = _test.item("list")->property("rows").value<RowModel*>();
+    QList<ListRow> rows;
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << model->data(model->index(row), Qt::UserRole).value<ListRow>();
+    return rows;
+}
+
 QQuickItem* ScheduleListPage::row(const SchedulePtr& visit) {
     QQuickItem* list = _test.item("list");
-    const QList<ListRow>& rows = list->property("rows").value<RowModel*>()->rows();
-    const auto place = [&] { return int(std::ranges::find(rows, visit->path(), &ListRow::key) - rows.begin()); };
-    if (place() == rows.size())
+    const auto place = [&] {
+        const QList<ListRow> all = rows();
+        const auto found = std::ranges::find(all, visit->path(), &ListRow::key);
+        return found == all.end() ? -1 : int(found - all.begin());
+    };
+    if (place() < 0)
         _test.tapText(visit->currentSchedule.toString("MMM dd") + " (");
 
     constexpr int CONTAIN = 4; // ListView.Contain

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ScreenTest.h"
+#include "views/renderers/ListRow.h"
 
 /// Drives the schedule list by taps.
 class ScheduleListPage {
@@ -9,6 +10,8 @@ public:
 
     /// Waits until the list is on top and neither it nor a download run is loading.
     void waitUntilIdle();
+    /// Every row as the list would show it, in view or not.
+    QList<ListRow> rows();
     /// The visit's row, scrolled into view. Opens its date if that is closed.
     QQuickItem* row(const SchedulePtr& visit);
     /// Opens the visit, or marks it in queue mode.

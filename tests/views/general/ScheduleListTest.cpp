@@ -50,7 +50,7 @@ protected:
     /// One field of the visits' rows or of the headers, in view or not.
     QStringList column(QString ListRow::*field, bool headers = false) {
         QStringList values;
-        for (const ListRow& row : model()->rows()) {
+        for (const ListRow& row : page.rows()) {
             if (row.separator == headers)
                 values << row.*field;
         }

@@ -13,7 +13,8 @@ protected:
         settle();
         QStringList rows;
         for (const QQuickItem* row : findAll("row")) {
-            const QString text = row->property("label").toString() + ": " + row->property("message").toString();
+            const QString text =
+                readable(row->property("label").toString() + ": " + row->property("message").toString());
             rows << (row->isEnabled() ? text : '(' + text + ')');
         }
         return rows;

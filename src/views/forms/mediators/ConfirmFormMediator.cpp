@@ -3,6 +3,7 @@
 #include "models/SelectedFormModel.h"
 #include "models/SelectedScheduleModel.h"
 #include "services/remote/DravlinService.h"
+#include "views/components/PortalText.h"
 #include "views/device/AppWindow.h"
 #include "views/forms/mediators/FormPhotos.h"
 #include "vos/FormItemVO.h"
@@ -36,7 +37,7 @@ void ConfirmFormMediator::setViewOnce() {
     if (!planogram || !schedule)
         return;
 
-    _formName = form->name.isEmpty() ? form->type : form->name;
+    _formName = form->name.isEmpty() ? form->type : PortalText::shown(form->name);
     _itemCountLabel = itemCountLabelOf(*form);
     _itemCount = itemCountOf(*form);
     _isScanForm = form->type == FormVO::SCAN_SCREEN_LABEL;

@@ -4,6 +4,7 @@
 #include "models/SelectedFormModel.h"
 #include "platform/Dialogs.h"
 #include "utils/VibratorUtil.h"
+#include "views/components/PortalText.h"
 #include "views/device/PendingPicture.h"
 #include "views/device/ScannerUtil.h"
 #include "views/forms/mediators/FormPhotos.h"
@@ -67,7 +68,7 @@ ListRow ScanScreenFormMediator::describe(int row) const {
 }
 
 QString ScanScreenFormMediator::title() const {
-    return form->name.isEmpty() ? "Scans" : form->name;
+    return form->name.isEmpty() ? "Scans" : PortalText::shown(form->name);
 }
 
 QString ScanScreenFormMediator::scanCountText() const {

@@ -33,7 +33,8 @@ private:
     ErrorModel& _errorModel;
     const AppSettings& _settings;
     LinkOpener& _links;
-    RowList<Entry>* _rows = new RowList<Entry>(
-        this, [](const Entry& entry) { return ListRow{.label = entry.label, .decorator = entry.icon}; });
+    RowList<Entry>* _rows = new RowList<Entry>(this, [](const Entry& entry) {
+        return ListRow{.label = entry.label, .decorator = entry.icon, .setApart = true};
+    });
     QString _errorText;
 };

@@ -19,11 +19,12 @@ SchedulePtr scheduleOf(const DatedRow& item) {
     return schedule ? *schedule : nullptr;
 }
 
+/// Runs over every visit at each keystroke, so it copies nothing and stops at the first match.
 bool matches(const ScheduleVO& schedule, const QString& filter) {
-    return std::ranges::any_of(std::array{schedule.projectName, schedule.storeCity, schedule.projectStatus,
-                                          schedule.storeName, QString::number(schedule.projectId),
-                                          QString::number(schedule.storeNumber)},
-                               [&](const QString& text) { return text.contains(filter, Qt::CaseInsensitive); });
+    const auto has = [&](QStringView text) { return text.contains(filter, Qt::CaseInsensitive); };
+    return has(schedule.projectName) || has(schedule.storeCity) || has(schedule.projectStatus) ||
+           has(schedule.storeName) || has(QString::number(schedule.projectId)) ||
+           has(QString::number(schedule.storeNumber));
 }
 
 /// Read from the rows, since loading the nearby list moves the model's open date without opening it.
@@ -209,7 +210,8 @@ ListRow ScheduleListMediator::_describeHeader(const QString& header) const {
             .label = date.isEmpty() ? "No date" + header : header,
             .icon = isOpen ? "arrowDown" : "arrowRight",
             .status = isOpen ? "Open" : "Closed",
-            .separator = true};
+            .separator = true,
+            .setApart = true};
 }
 
 ScheduleList ScheduleListMediator::_marked() const {

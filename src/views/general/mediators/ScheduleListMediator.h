@@ -3,7 +3,7 @@
 #include "models/schedules/DatedList.h"
 #include "views/general/mediators/ScheduleDownloadRun.h"
 #include "views/mediators/ViewMediatorBase.h"
-#include "views/renderers/RowList.h"
+#include "views/renderers/LazyRowList.h"
 
 class PropertiesDatabase;
 class SchedulesModel;
@@ -75,7 +75,8 @@ private:
     PropertiesDatabase& _properties;
     const Clock& _clock;
     ScheduleDownloadRun _run;
-    RowList<DatedRow>* _rows = new RowList<DatedRow>(this, [this](const DatedRow& item) { return _describe(item); });
+    LazyRowList<DatedRow>* _rows =
+        new LazyRowList<DatedRow>(this, [this](const DatedRow& item) { return _describe(item); });
     QDate _today;
     QString _openedDate;
     QString _filterValue;

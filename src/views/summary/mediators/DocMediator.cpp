@@ -1,6 +1,7 @@
 #include "views/summary/mediators/DocMediator.h"
 
 #include "views/components/ExternalLinks.h"
+#include "views/components/PortalText.h"
 #include "vos/DocVO.h"
 
 void DocMediator::setViewOnce() {
@@ -9,7 +10,7 @@ void DocMediator::setViewOnce() {
         emit changed();
     }));
     if (const auto doc = viewData<DocPtr>()) {
-        _title = doc->trainName;
+        _title = PortalText::shown(doc->trainName);
         _page.load(QUrl(doc->url));
     }
 }

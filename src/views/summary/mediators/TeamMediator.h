@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/components/PortalText.h"
 #include "views/mediators/ViewMediatorBase.h"
 #include "vos/TeamMemberVO.h"
 
@@ -25,7 +26,7 @@ public:
     TeamMediator(MediatorContext& context, LinkOpener& links) : ViewMediatorBase(context), _links(links) {}
 
     bool hasMember() const { return viewData<TeamMemberPtr>() != nullptr; }
-    QString name() const { return _member.fullName(); }
+    QString name() const { return PortalText::shown(_member.fullName()); }
     QString phone() const { return _member.phone; }
     QString email() const { return _member.email; }
     QString teamId() const { return QString::number(_member.repControlId); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/components/PortalText.h"
 #include "views/mediators/ViewMediatorBase.h"
 #include "vos/DocVO.h"
 
@@ -16,7 +17,7 @@ class TrainingMaterialsMediator : public ViewMediatorBase {
 public:
     using ViewMediatorBase::ViewMediatorBase;
 
-    QString title() const { return _doc() ? _doc()->trainName : "Training Materials"; }
+    QString title() const { return _doc() ? PortalText::shown(_doc()->trainName) : "Training Materials"; }
     QString fileName() const { return _doc() ? _doc()->trainFilename : QString(); }
     QString fileType() const { return _doc() ? _doc()->fileType.toUpper() : QString(); }
     bool hasDocument() const { return _doc() != nullptr; }

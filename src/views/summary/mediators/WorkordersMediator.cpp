@@ -12,7 +12,8 @@ ListRow rowOf(const WorkorderMenuItem& step) {
             .label = step.label,
             .message = step.message,
             .decorator = step.icon,
-            .enabled = step.enabled};
+            .enabled = step.enabled,
+            .setApart = true};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "views/workorders/mediators/PlanogramListMediator.h"
 
 #include "utils/FormUtil.h"
+#include "views/components/PortalText.h"
 #include "vos/PlanogramVO.h"
 #include "vos/ScheduleDetailsVO.h"
 #include "vos/ScheduleVO.h"
@@ -32,9 +33,10 @@ ListRow PlanogramListMediator::_describe(const PlanogramPtr& planogram) {
     const auto line = [](const QString& part, bool complete) {
         return '\n' + part + (complete ? ": Complete" : ": Incomplete");
     };
-    return {.label = planogram->planoDescription,
-            .message = planogram->pogStatus + line("Images", planogram->imagesComplete) +
+    return {.label = PortalText::shown(planogram->planoDescription),
+            .message = PortalText::shown(planogram->pogStatus) + line("Images", planogram->imagesComplete) +
                        line("Questions", planogram->questionsComplete) +
                        line("Forms", FormUtil::isAllFormsComplete(planogram)),
-            .decorator = "arrowRight"};
+            .decorator = "arrowRight",
+            .setApart = true};
 }

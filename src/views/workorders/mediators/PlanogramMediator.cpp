@@ -1,6 +1,7 @@
 #include "views/workorders/mediators/PlanogramMediator.h"
 
 #include "utils/FormUtil.h"
+#include "views/components/PortalText.h"
 #include "views/workorders/mediators/PhotoProgress.h"
 #include "vos/FormVO.h"
 #include "vos/PlanogramVO.h"
@@ -34,7 +35,7 @@ void PlanogramMediator::setView() {
     if (!planogram)
         return;
 
-    _title = planogram->planoDescription;
+    _title = PortalText::shown(planogram->planoDescription);
     _complete = completeText(planogram->complete);
     _popKitRequired = yesOrNo(planogram->projectShipPopKitRequired);
     _barcodeIdRequired = yesOrNo(planogram->projectBarcodeIdRequired);
@@ -50,7 +51,7 @@ QList<PlanogramMediator::Step> PlanogramMediator::_stepsOf(const PlanogramPtr& p
     for (const FormPtr& form : std::as_const(planogram->forms)) {
         if (FormUtil::hasNothingToFillIn(form))
             continue;
-        steps << Step{.label = form->name.isEmpty() ? form->type : form->name,
+        steps << Step{.label = form->name.isEmpty() ? form->type : PortalText::shown(form->name),
                       .message = statusText(form->complete),
                       .enabled = !form->complete,
                       .done = form->complete,
@@ -76,7 +77,7 @@ QList<PlanogramMediator::Step> PlanogramMediator::_stepsOf(const PlanogramPtr& p
 }
 
 ListRow PlanogramMediator::_describe(const Step& step) {
-    ListRow row{.label = step.label, .message = step.message, .enabled = step.enabled};
+    ListRow row{.label = step.label, .message = step.message, .enabled = step.enabled, .setApart = true};
     if (step.done)
         row.decorator = "accept";
     else if (step.enabled)

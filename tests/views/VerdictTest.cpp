@@ -80,7 +80,9 @@ public:
         summary.showDetails();
         tap("scheduleButton");
         waitForPortal();
-        pages.fillInReschedule("Weather", "Roads closed");
+        // The choices of a move that the portal refused are kept for the next.
+        if (!visit->selectedDate)
+            pages.fillInReschedule("Weather", "Roads closed");
         tap("submitButton");
         waitForView("ReschedulePartThreeView");
         waitForPortal();

@@ -118,7 +118,7 @@ public:
         portal.release();
         waitFor("the reply", [this] {
             return !get<UserModel>().loading() && !get<SelectedScheduleModel>().loading() &&
-                   !get<DocumentFetcher>().current();
+                   !get<SchedulesModel>().loading() && !get<DocumentFetcher>().current();
         });
         settle();
     }

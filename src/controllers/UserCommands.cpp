@@ -8,8 +8,12 @@
 
 void LoginCompleteCommand::execute(const ServiceResult<UserPtr>& result) const {
     TrackingEvent::step("Login Result", result.toString(ServiceResponseEvent::LOGIN_RESULT)).raise(bus);
-    if (_isClearDue())
+    if (_isClearDue()) {
         bus.dispatch(SetDataEvent::CLEAR_DATA);
+        // A countdown over the sign-in counted down to this very clear, and would stand still over it.
+        if (stateModel.currentView() == ViewTitles::CONFIRM_CLEAR_DATA_VIEW)
+            stateModel.moveBackView();
+    }
 
     if (result.data && userModel.selectedUser())
         _signIn(*result.data);

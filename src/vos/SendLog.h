@@ -42,8 +42,9 @@ public:
     }
 
     /// Whether the last send of `step` is for the screen at `showing` to show: its own, or one whose screen has gone
-    /// that `mayTakeOver` lets it take over. Of those, only what nobody has seen is news: a send still on its way, a
-    /// refusal or a verdict not known. A taking was applied to its visit or rep all the same.
+    /// that `mayTakeOver` lets it take over. Of those, only what is still news is: a send still on its way, a refusal
+    /// that nobody has seen, or a verdict not known, which stands until the next send. A taking was applied to its
+    /// visit or rep all the same.
     bool claim(SendStep step, Showing showing, const std::function<bool(Showing from)>& mayTakeOver) {
         const auto send = _sends.find(step);
         if (send == _sends.end())
@@ -51,8 +52,8 @@ public:
         Send& last = send->second;
         if (last.from == showing)
             return true;
-        const bool isNews = !last.verdict || (!last.shown && last.verdict->outcome != SendVerdict::Taken &&
-                                              last.verdict->outcome != SendVerdict::Unstored);
+        const bool isNews = !last.verdict || last.verdict->outcome == SendVerdict::Unknown ||
+                            (!last.shown && last.verdict->outcome == SendVerdict::Refused);
         if (!isNews || !mayTakeOver(last.from))
             return false;
         last.from = showing;

@@ -43,6 +43,12 @@ TEST_F(VisitStepShots, PrecallComponentsAndCheckIn) {
     openScreen(ViewTitles::IVR_VIEW);
     choose("calloutButton", "3");
     shot("Ivr");
+
+    portal.fail(ServiceConfigUtil::ACTION_CONFIRM_IVR, portal::Fault::DropAfter);
+    tap("confirmButton");
+    waitFor("the reply", [this] { return !get<SelectedScheduleModel>().loading(); });
+    itemWithText(SelectedScheduleModel::STEP_UNKNOWN);
+    shot("Ivr-NotKnown");
 }
 
 TEST_F(VisitStepShots, Reschedule) {
@@ -63,6 +69,13 @@ TEST_F(VisitStepShots, Reschedule) {
     tap("acceptButton");
     item("errorLabel");
     shot("ReschedulePartThree-Refused");
+
+    // The portal takes the move, its reply is lost, and the list that would show it fails too.
+    portal.fail(ServiceConfigUtil::ACTION_SET_RESCHEDULE, portal::Fault::DropAfter);
+    portal.fail(ServiceConfigUtil::ACTION_LIST_OF_SCHEDULES, portal::Fault::ErrorReply);
+    tap("acceptButton");
+    waitFor("the reply", [this] { return textOf("errorLabel").contains(SelectedScheduleModel::MOVE_UNKNOWN); });
+    shot("ReschedulePartThree-NotKnown");
 
     get<SelectedScheduleModel>().selectedSchedule()->rescheduleData = nullptr;
     portal.fail(ServiceConfigUtil::ACTION_GET_RESCHEDULE_VALUES, portal::Fault::ErrorReply);

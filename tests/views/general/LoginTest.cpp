@@ -29,7 +29,10 @@ protected:
         openScreen(ViewTitles::CONFIRM_CLEAR_DATA_VIEW);
         portal.release();
         waitFor("the reply", [&] { return !get<UserModel>().loading(); });
-        tap("reqestExtensionButton");
+        // A sign-in's reply brings the day's clear when it is due, and with it the countdown goes.
+        settle();
+        if (currentView() == "ConfirmClearTimeView")
+            tap("reqestExtensionButton");
     }
 
     void returnToLogin() {

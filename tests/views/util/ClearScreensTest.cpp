@@ -1,8 +1,13 @@
 #include "events/SetDataEvent.h"
 #include "models/ApplicationStateModel.h"
+#include "models/UserModel.h"
 #include "services/local/DatabaseConnection.h"
 #include "support/DatabaseFault.h"
 #include "support/ScreenTest.h"
+#include "support/pages/EntryPages.h"
+#include "utils/ServiceConfigUtil.h"
+#include "views/navigation/MediatedView.h"
+#include "views/util/mediators/ConfirmClearTimeMediator.h"
 #include "vos/ViewTitles.h"
 
 #include <variant>
@@ -170,4 +175,40 @@ TEST_F(ClearScreensTest, AClearThatFailedIsNotCalledComplete) {
 
     tap("yesButton");
     EXPECT_THAT(titles(), ElementsAre("Login"));
+}
+
+TEST_F(ClearScreensTest, ASignInThatClearsUnderTheCountdownEndsIt) {
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "taken");
+        launch();
+        bus().listen(SetDataEvent::CLEAR_DATA, window(), [this] { ++clears; });
+        portal.hold(ServiceConfigUtil::ACTION_LOGIN);
+        EntryPages(*this).submitLogin(portal.demoRep().email, refused ? "wrong" : portal.demoRep().password);
+        reachTheClearTime();
+        const int before = clears;
+        waitFor("the request", [this] { return portal.heldCount() == 1; });
+        portal.release();
+        waitFor("the reply", [this] { return !get<UserModel>().loading(); });
+        settle();
+        EXPECT_EQ(clears, before + 1);
+        const QStringList landed = refused ? QStringList{"Login"} : QStringList{"Login", "Mobile Terms And Conditions"};
+        EXPECT_EQ(titles(), landed);
+        EXPECT_EQ(isShown("errorLabel"), refused);
+
+        // Nothing is left to count down to today.
+        device.clock.advance(130s);
+        EXPECT_EQ(clears, before + 1);
+        EXPECT_NE(currentView(), "ConfirmClearTimeView");
+    }
+}
+
+TEST_F(ClearScreensTest, AnExtensionAskedTwiceInOneFrameLeavesTheScreenBeneath) {
+    reachTheClearTime();
+    auto* countdown = qobject_cast<ConfirmClearTimeMediator*>(navigator()->activeView()->mediator());
+    ASSERT_TRUE(countdown);
+    countdown->requestExtension();
+    countdown->requestExtension();
+    settle();
+    EXPECT_THAT(titles(), ElementsAre("Login", "Checklist"));
+    EXPECT_EQ(currentView(), "ChecklistView");
 }

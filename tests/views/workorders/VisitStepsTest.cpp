@@ -226,6 +226,12 @@ TEST_F(VisitStepsTest, AStepWhoseReplyWasLostIsToldAsPerhapsTakenAndMayBeSentAga
         EXPECT_TRUE(isEnabled(step.button) && isEnabled("homeButton"));
         EXPECT_EQ(portal.requests(step.action).size(), 1);
 
+        // Left and opened again, the step still says so.
+        tap("homeButton");
+        openScreen(step.title);
+        waitForPortal();
+        EXPECT_THAT(textOf("errorLabel").toStdString(), testing::HasSubstr("No reply came"));
+
         // The rep, told so, may still send it; then it is taken.
         step.send();
         waitForPortal();

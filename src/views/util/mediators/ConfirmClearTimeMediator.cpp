@@ -8,6 +8,9 @@ QString ConfirmClearTimeMediator::countdown() const {
 }
 
 void ConfirmClearTimeMediator::requestExtension() {
+    // A second press in the same frame would take the screen beneath away too.
+    if (!isOnTop())
+        return;
     stateModel.grantExtension();
     timerModel.deregisterInterval(ApplicationStateModel::AUTO_CLEAR_TIME);
     timerModel.registerTimer(ApplicationStateModel::WAIT_CLEAR_TIME, ApplicationStateModel::WAIT_CLEAR_TIME_INTERVAL);
@@ -20,6 +23,8 @@ void ConfirmClearTimeMediator::clearNow() {
 }
 
 void ConfirmClearTimeMediator::onHomeButton_clickHandler() {
+    if (!isOnTop())
+        return;
     // The countdown comes up over any screen, and must not open a way round the sign-in or the terms.
     const QString covered = stateModel.viewStack().value(stateModel.viewStack().size() - 2);
     if (covered == ViewTitles::LOGIN_VIEW || covered == ViewTitles::MOBILE_TERMS_AND_CONDITIONS_VIEW)

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     for (const portal::Visit& visit : std::as_const(office.visits)) {
         const QString details = portal::detailsReply(office, visit);
         for (const QString& reply : {details, portal::scheduleListReply({visit, visit}, rep, office.today()),
-                                     portal::rescheduleReply(visit, rep, office.today()), portal::precallReply(visit),
+                                     portal::rescheduleReply(office, visit, rep), portal::precallReply(visit),
                                      portal::componentsReply(visit, office.today())})
             save(replies, reply.toUtf8());
         save(stored, StoredObject<ScheduleDetailsVO>::writeContent(

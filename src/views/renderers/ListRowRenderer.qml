@@ -4,9 +4,11 @@ import Dravlin.Views
 // Draws a ListRow, as the delegate of a list or of a Repeater over a RowList.
 TwinIconItemRenderer {
     required property int index
+    // The row comes through the model's data: qmlformat 6.4 trips on marking the inherited `entry` required.
+    required property var model
 
-    required entry
     rowIndex: index
+    entry: model.entry
 
     objectName: entry.name || (entry.separator ? "separator" : "row")
     enabled: entry.enabled

@@ -12,6 +12,21 @@
 
 #include <climits>
 
+namespace {
+
+/// Writes down the rows that the list says it inserts, as "+first-last", and removes, as "-first-last".
+void noteInsertionsAndRemovals(RowModel& list, QStringList& reported) {
+    const auto note = [&reported](const char* pattern) {
+        return [&reported, pattern](const QModelIndex&, int first, int last) {
+            reported << QString(pattern).arg(first).arg(last);
+        };
+    };
+    QObject::connect(&list, &RowModel::rowsInserted, note("+%1-%2"));
+    QObject::connect(&list, &RowModel::rowsRemoved, note("-%1-%2"));
+}
+
+} // namespace
+
 TEST(RowListTest, ReportsOnlyTheRowsThatDiffer) {
     // A letter is a row's key, and its case is what the row shows.
     const struct {
@@ -32,13 +47,7 @@ TEST(RowListTest, ReportsOnlyTheRowsThatDiffer) {
         const QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Warning);
         list.setItems({change.before.begin(), change.before.end()});
         QStringList reported;
-        const auto note = [&](const char* pattern) {
-            return [&reported, pattern](const QModelIndex&, int first, int last) {
-                reported << QString(pattern).arg(first).arg(last);
-            };
-        };
-        QObject::connect(&list, &RowModel::rowsInserted, note("+%1-%2"));
-        QObject::connect(&list, &RowModel::rowsRemoved, note("-%1-%2"));
+        noteInsertionsAndRemovals(list, reported);
         QObject::connect(&list, &RowModel::dataChanged,
                          [&](const QModelIndex& row) { reported << QString("~%1").arg(row.row()); });
         list.select(0);
@@ -72,13 +81,7 @@ TEST(LazyRowListTest, ReplacesOnlyTheStretchBetweenTheItemsKeptAtEitherEndAndDes
         const QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Warning);
         list.setItems({change.before.begin(), change.before.end()});
         QStringList reported;
-        const auto note = [&](const char* pattern) {
-            return [&reported, pattern](const QModelIndex&, int first, int last) {
-                reported << QString(pattern).arg(first).arg(last);
-            };
-        };
-        QObject::connect(&list, &RowModel::rowsInserted, note("+%1-%2"));
-        QObject::connect(&list, &RowModel::rowsRemoved, note("-%1-%2"));
+        noteInsertionsAndRemovals(list, reported);
         QObject::connect(&list, &RowModel::dataChanged, [&](const QModelIndex& first, const QModelIndex& last) {
             reported << QString("~%1-%2").arg(first.row()).arg(last.row());
         });

@@ -12,7 +12,7 @@ GridLayout {
     property alias color: value.color
     property bool stacked
     // The value is the app's own, and is shown as it is.
-    property bool setApart
+    property bool ownWords
 
     Layout.fillWidth: true
     Layout.fillHeight: false
@@ -32,7 +32,7 @@ GridLayout {
         id: value
 
         Layout.alignment: Qt.AlignBaseline
-        text: (root.setApart ? root.text : PortalText.show(root.text)) || "–"
+        text: (root.ownWords ? root.text : PortalText.show(root.text)) || "–"
         foldedLines: 4
     }
 }

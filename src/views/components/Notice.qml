@@ -14,7 +14,7 @@ SpinnerContainerSkin {
     property string text
     property alias textName: message.objectName
     // The text is the app's own, and is shown as it is.
-    property bool setApart
+    property bool ownWords
     readonly property bool roomy: Window.height >= 480
 
     implicitHeight: contentGroup.implicitHeight + 2 * Theme.gap
@@ -60,7 +60,7 @@ SpinnerContainerSkin {
         id: message
 
         visible: text !== ""
-        text: root.setApart ? root.text : PortalText.show(root.text)
+        text: root.ownWords ? root.text : PortalText.show(root.text)
         color: Theme.quiet
         lineHeight: 1.2
         horizontalAlignment: Text.AlignHCenter

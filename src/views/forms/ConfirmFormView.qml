@@ -41,7 +41,7 @@ ScreenFrame {
             visible: !root.mediator.isScanForm
             label: root.mediator.itemCountLabel
             text: root.mediator.itemCount
-            setApart: true
+            ownWords: true
         }
 
         LabelValue {
@@ -70,7 +70,7 @@ ScreenFrame {
             visible: root.mediator.isScanForm
             label: "Total Scan Count:"
             text: root.mediator.scanCount
-            setApart: true
+            ownWords: true
         }
     }
 
@@ -79,6 +79,6 @@ ScreenFrame {
         iconName: "assignment_turned_in"
         title: "Is this form complete?"
         text: "You cannot change it afterwards."
-        setApart: true
+        ownWords: true
     }
 }

@@ -21,7 +21,7 @@ struct ListRow {
     Q_PROPERTY(double progress MEMBER progress CONSTANT)
     Q_PROPERTY(bool separator MEMBER separator CONSTANT)
     Q_PROPERTY(bool enabled MEMBER enabled CONSTANT)
-    Q_PROPERTY(bool setApart MEMBER setApart CONSTANT)
+    Q_PROPERTY(bool ownWords MEMBER ownWords CONSTANT)
 public:
     QString key; ///< Tells a row from the others while rows come and go. Rows without keys are matched by place.
     QString label;
@@ -38,7 +38,7 @@ public:
     bool separator = false;
     bool enabled = true;
     /// Its texts are shown as they are: the app's own words, with any of the portal's already set apart.
-    bool setApart = false;
+    bool ownWords = false;
 
     bool operator==(const ListRow&) const = default;
 };

@@ -20,7 +20,7 @@ TwinIconItemRenderer {
     decoratorName: entry.decorator
     decoratorAction: entry.decoratorAction
     status: entry.status
-    setApart: entry.setApart
+    ownWords: entry.ownWords
     backgroundColor: entry.separator ? Theme.background : entry.background
     verticalPadding: entry.separator ? Theme.gapSmall : 13
 }

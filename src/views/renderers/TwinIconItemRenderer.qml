@@ -36,10 +36,10 @@ Pressable {
     property listRow entry
 
     // Most rows show the portal's words, and the others say so.
-    property bool setApart
-    readonly property string shownLabel: setApart ? label : PortalText.show(label)
-    readonly property string shownMessage: setApart ? message : PortalText.show(message)
-    readonly property string shownValue: setApart ? value : PortalText.show(value)
+    property bool ownWords
+    readonly property string shownLabel: ownWords ? label : PortalText.show(label)
+    readonly property string shownMessage: ownWords ? message : PortalText.show(message)
+    readonly property string shownValue: ownWords ? value : PortalText.show(value)
 
     signal iconClick(twinIconItemRendererEvent event)
     signal decoratorClick(twinIconItemRendererEvent event)

@@ -75,7 +75,7 @@ ScreenFrame {
         IconFact {
             iconName: "event"
             textName: "scheduleLabel"
-            setApart: true
+            ownWords: true
             text: root.visit.date
 
             action: CaptionedButton {
@@ -118,7 +118,7 @@ ScreenFrame {
             iconName: "contacts"
             decoratorName: enabled ? "arrowRight" : ""
             labelName: "teamLabel"
-            setApart: true
+            ownWords: true
             label: enabled ? "(" + root.visit.teamSize + ") Team Member(s)" : "No Team Members"
             messageName: "teamDetailsLabel"
             message: enabled ? "Press for Details" : ""
@@ -132,7 +132,7 @@ ScreenFrame {
             iconName: "training"
             decoratorName: enabled ? "arrowRight" : ""
             labelName: "materialLabel"
-            setApart: true
+            ownWords: true
             label: enabled ? "(" + root.visit.documentCount + ") Training Materials" : "No Training Materials"
             messageName: "materialDetailsLabel"
             message: enabled ? "Press to Read" : ""

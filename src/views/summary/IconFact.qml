@@ -9,7 +9,7 @@ RowLayout {
     property alias iconName: icon.name
     property string text
     // The text is the app's own, and is shown as it is.
-    property bool setApart
+    property bool ownWords
     property alias textName: heading.objectName
     default property alias lines: column.data
     property alias action: action.data
@@ -34,7 +34,7 @@ RowLayout {
             id: heading
 
             foldedLines: 3
-            text: root.setApart ? root.text : PortalText.show(root.text)
+            text: root.ownWords ? root.text : PortalText.show(root.text)
         }
     }
 

@@ -52,42 +52,42 @@ ScreenFrame {
             objectName: "completeLabel"
             label: "Completion"
             text: root.mediator.complete
-            setApart: true
+            ownWords: true
         }
 
         LabelValue {
             objectName: "completeDateLabel"
             label: "Completed on"
             text: root.mediator.completeDate
-            setApart: true
+            ownWords: true
         }
 
         LabelValue {
             objectName: "completeMinutesLabel"
             label: "Time taken"
             text: root.mediator.completeMinutes
-            setApart: true
+            ownWords: true
         }
 
         LabelValue {
             objectName: "avgInstoreMinutesLabel"
             label: "Average time"
             text: root.mediator.avgInstoreMinutes
-            setApart: true
+            ownWords: true
         }
 
         LabelValue {
             objectName: "popKitRequiredLabel"
             label: "POP kit required"
             text: root.mediator.popKitRequired
-            setApart: true
+            ownWords: true
         }
 
         LabelValue {
             objectName: "barcodeIdRequiredLabel"
             label: "Barcode ID required"
             text: root.mediator.barcodeIdRequired
-            setApart: true
+            ownWords: true
         }
     }
 

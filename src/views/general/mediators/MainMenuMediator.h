@@ -34,7 +34,7 @@ private:
     const AppSettings& _settings;
     LinkOpener& _links;
     RowList<Entry>* _rows = new RowList<Entry>(this, [](const Entry& entry) {
-        return ListRow{.label = entry.label, .decorator = entry.icon, .setApart = true};
+        return ListRow{.label = entry.label, .decorator = entry.icon, .ownWords = true};
     });
     QString _errorText;
 };

@@ -211,7 +211,7 @@ ListRow ScheduleListMediator::_describeHeader(const QString& header) const {
             .icon = isOpen ? "arrowDown" : "arrowRight",
             .status = isOpen ? "Open" : "Closed",
             .separator = true,
-            .setApart = true};
+            .ownWords = true};
 }
 
 ScheduleList ScheduleListMediator::_marked() const {

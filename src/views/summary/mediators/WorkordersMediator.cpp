@@ -13,7 +13,7 @@ ListRow rowOf(const WorkorderMenuItem& step) {
             .message = step.message,
             .decorator = step.icon,
             .enabled = step.enabled,
-            .setApart = true};
+            .ownWords = true};
 }
 
 } // namespace

@@ -38,5 +38,5 @@ ListRow PlanogramListMediator::_describe(const PlanogramPtr& planogram) {
                        line("Questions", planogram->questionsComplete) +
                        line("Forms", FormUtil::isAllFormsComplete(planogram)),
             .decorator = "arrowRight",
-            .setApart = true};
+            .ownWords = true};
 }

@@ -77,7 +77,7 @@ QList<PlanogramMediator::Step> PlanogramMediator::_stepsOf(const PlanogramPtr& p
 }
 
 ListRow PlanogramMediator::_describe(const Step& step) {
-    ListRow row{.label = step.label, .message = step.message, .enabled = step.enabled, .setApart = true};
+    ListRow row{.label = step.label, .message = step.message, .enabled = step.enabled, .ownWords = true};
     if (step.done)
         row.decorator = "accept";
     else if (step.enabled)

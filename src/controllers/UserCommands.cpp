@@ -59,6 +59,7 @@ void LoginCompleteCommand::_signIn(const UserVO& reply) const {
     }
     // Work of the last rep's that is on its way ends first, so that its verdict is kept with its visit: cut off, the
     // portal would have it and the device would not know, and send it again.
+    userModel.waitForLastRepsWork();
     service.whenWorkSent(&timerModel, [command = *this, user] {
         command.bus.dispatch(SetDataEvent::FORGET_VISITS);
         command._admit(user);

@@ -35,7 +35,13 @@ void UserModel::loginUser(const QString& email, const QString& password, bool re
     _bus.dispatch(SetDataEvent::LOGIN_USER, user);
 }
 
+void UserModel::waitForLastRepsWork() {
+    _waitingForWork = true;
+    _bus.dispatch(ModelUpdateEvent::SELECTED_USER_LOADING_CHANGE, _loading);
+}
+
 void UserModel::loginComplete(const UserPtr& user, const QString& message, bool answered) {
+    _waitingForWork = false;
     _setLoading(false);
     if (user) {
         _lastRep = idsOf(*user);

@@ -47,6 +47,9 @@ public:
     SendLog& sends() { return _sends; }
     /// For when that request has been cut off. Raises nothing.
     void stopWaiting() { _loading = false; }
+    /// The portal has let another rep in, who waits until the last rep's work on its way has ended.
+    bool waitsForLastRepsWork() const { return _waitingForWork; }
+    void waitForLastRepsWork();
 
     /// `from` is the screen that sends it, which its verdict is kept for.
     void loginUser(const QString& email, const QString& password, bool rememberMe, Showing from);
@@ -74,5 +77,6 @@ private:
     std::optional<std::pair<int, int>> _lastRep;
     bool _rememberMe = false;
     bool _loading = false;
+    bool _waitingForWork = false;
     SendLog _sends;
 };

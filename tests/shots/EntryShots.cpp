@@ -1,3 +1,4 @@
+#include "models/ApplicationStateModel.h"
 #include "models/SelectedScheduleModel.h"
 #include "models/UserModel.h"
 #include "shots/ShotTest.h"
@@ -128,4 +129,21 @@ TEST_F(EntryShots, PermissionsRefusedAndTermsNotRecorded) {
     tap("acceptButton");
     waitForView("MainMenuView");
     shot("MainMenu-TermsNotRecorded");
+}
+
+TEST_F(EntryShots, ASignInThatWaitsForTheLastRepsWork) {
+    launch();
+    signIn();
+    selectVisit("steps");
+    portal.hold(ServiceConfigUtil::ACTION_CONFIRM_PRECALL);
+    get<SelectedScheduleModel>().confirmPrecall("Glenn Okafor", "Store Manager", {}, 0);
+    waitFor("the precall", [&] { return portal.heldCount() == 1; });
+    get<ApplicationStateModel>().popAll(ViewTitles::LOGIN_VIEW);
+    waitForView("LoginView");
+    EntryPages(*this).submitLogin(portal.secondRep().email, portal.secondRep().password);
+    item("waitLabel");
+    waitForLogo();
+    shot("Login-WaitingForTheLastRep");
+    portal.release();
+    waitForView("MainMenuView");
 }

@@ -53,6 +53,13 @@ ScreenFrame {
         }
     }
 
+    Banner {
+        textName: "waitLabel"
+        text: root.mediator.waitText
+        tone: Theme.warning
+        iconName: "hourglass_empty"
+    }
+
     Card {
         enabled: root.mediator.editable
 

@@ -1,4 +1,6 @@
+#include "events/TrackingEvent.h"
 #include "models/ApplicationStateModel.h"
+#include "models/SelectedScheduleModel.h"
 #include "models/UserModel.h"
 #include "support/WebSteps.h"
 #include "support/pages/EntryPages.h"
@@ -344,4 +346,27 @@ TEST_F(TermsTest, AnAcceptanceWhoseReplyWasLostIsToldAsPerhapsRecordedAndMayBeSe
     tap("acceptButton");
     waitForView("MainMenuView");
     EXPECT_EQ(portal.requests(ACCEPT).size(), 2);
+}
+
+TEST_F(LoginTest, ASignInThatWaitsForTheLastRepsWorkSaysWhy) {
+    launch();
+    signIn();
+    selectVisit("steps");
+    portal.hold(ServiceConfigUtil::ACTION_CONFIRM_PRECALL);
+    get<SelectedScheduleModel>().confirmPrecall("Glenn Okafor", "Store Manager", {}, 0);
+    waitFor("the precall", [&] { return portal.heldCount() == 1; });
+    returnToLogin();
+
+    EventLog steps(bus(), TrackingEvent::EVENT);
+    pages.submitLogin(portal.secondRep().email, portal.secondRep().password);
+    waitFor("the sign-in's reply", [&] {
+        return std::ranges::any_of(steps.events,
+                                   [](const TrackingEvent& step) { return step.action == "Login Result"; });
+    });
+    EXPECT_THAT(textOf("waitLabel").toStdString(), testing::HasSubstr("The portal has let you in."));
+    EXPECT_FALSE(isEnabled("submitButton"));
+
+    portal.release();
+    waitForView("MainMenuView");
+    EXPECT_EQ(get<UserModel>().selectedUser()->email, portal.secondRep().email);
 }

@@ -36,6 +36,13 @@ void LoginMediator::submit() {
     emit changed();
 }
 
+QString LoginMediator::waitText() const {
+    if (!_userModel.waitsForLastRepsWork())
+        return {};
+    return "The portal has let you in. What the last rep sent is still on its way, and you are signed in once it has "
+           "its answer, which without a connection can take a few minutes.";
+}
+
 void LoginMediator::openPasswordRecovery() {
     _open(_config.FORGOT_PASSWORD_ENDPOINT);
 }

@@ -20,6 +20,7 @@ class LoginMediator : public ViewMediatorBase {
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool editable READ isEditable NOTIFY changed)
     Q_PROPERTY(bool outOfDate MEMBER _outOfDate NOTIFY changed)
+    Q_PROPERTY(QString waitText READ waitText NOTIFY changed)
 public:
     static constexpr qint64 LOW_STORAGE_BYTES = 50'000'000;
 
@@ -32,6 +33,8 @@ public:
     QString version() const { return stateModel.APP_VERSION; }
     bool loading() const { return _userModel.loading(); }
     bool isEditable() const { return !loading() && !_signedIn; }
+    /// Why the sign-in takes its time, when it is not the portal's.
+    QString waitText() const;
 
     Q_INVOKABLE void editEmail(const QString& text) { _entries.email = text.trimmed(); }
     Q_INVOKABLE void editPassword(const QString& text) { _entries.password = text; }

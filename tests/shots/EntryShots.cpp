@@ -133,11 +133,7 @@ TEST_F(EntryShots, PermissionsRefusedAndTermsNotRecorded) {
 
 TEST_F(EntryShots, ASignInThatWaitsForTheLastRepsWork) {
     launch();
-    signIn();
-    selectVisit("steps");
-    portal.hold(ServiceConfigUtil::ACTION_CONFIRM_PRECALL);
-    get<SelectedScheduleModel>().confirmPrecall("Glenn Okafor", "Store Manager", {}, 0);
-    waitFor("the precall", [&] { return portal.heldCount() == 1; });
+    leavePrecallOnItsWay();
     get<ApplicationStateModel>().popAll(ViewTitles::LOGIN_VIEW);
     waitForView("LoginView");
     EntryPages(*this).submitLogin(portal.secondRep().email, portal.secondRep().password);

@@ -3,6 +3,7 @@
 #include "models/SelectedScheduleModel.h"
 #include "models/UserModel.h"
 #include "support/AppTest.h"
+#include "utils/ServiceConfigUtil.h"
 #include "vos/ScheduleVO.h"
 #include "vos/ViewTitles.h"
 
@@ -60,4 +61,12 @@ SchedulePtr AppTest::selectVisit(const QString& name) {
         model.localLoadSelectedSchedule();
     require(waitUntil([&] { return !visit->loading; }) && visit->availableOffline, "Could not download " + name);
     return visit;
+}
+
+void AppTest::leavePrecallOnItsWay() {
+    signIn();
+    selectVisit("steps");
+    portal.hold(ServiceConfigUtil::ACTION_CONFIRM_PRECALL);
+    get<SelectedScheduleModel>().confirmPrecall("Glenn Okafor", "Store Manager", {}, 0);
+    require(waitUntil([&] { return portal.heldCount() == 1; }), "The precall did not reach the portal");
 }

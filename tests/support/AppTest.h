@@ -44,6 +44,8 @@ public:
     SchedulePtr listedVisit(const QString& name);
     /// Selects the visit, and downloads it or else restores it from the device. Moves to no screen.
     SchedulePtr selectVisit(const QString& name);
+    /// Signs in and sends the precall of the visit "steps", whose reply the portal holds until it is released.
+    void leavePrecallOnItsWay();
 
     /// A path below the device's documents directory.
     QString documentsPath(const QString& relativePath) const { return device.info.documents.filePath(relativePath); }

@@ -1,6 +1,5 @@
 #include "events/TrackingEvent.h"
 #include "models/ApplicationStateModel.h"
-#include "models/SelectedScheduleModel.h"
 #include "models/UserModel.h"
 #include "support/WebSteps.h"
 #include "support/pages/EntryPages.h"
@@ -350,11 +349,7 @@ TEST_F(TermsTest, AnAcceptanceWhoseReplyWasLostIsToldAsPerhapsRecordedAndMayBeSe
 
 TEST_F(LoginTest, ASignInThatWaitsForTheLastRepsWorkSaysWhy) {
     launch();
-    signIn();
-    selectVisit("steps");
-    portal.hold(ServiceConfigUtil::ACTION_CONFIRM_PRECALL);
-    get<SelectedScheduleModel>().confirmPrecall("Glenn Okafor", "Store Manager", {}, 0);
-    waitFor("the precall", [&] { return portal.heldCount() == 1; });
+    leavePrecallOnItsWay();
     returnToLogin();
 
     EventLog steps(bus(), TrackingEvent::EVENT);

@@ -4,8 +4,14 @@
 #include "launch/QuitOnSignals.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +26,21 @@ public:
     }
 };
 
+// Without a login session, as on a minimal system, there is no runtime folder. Qt then makes one of its own in the
+// temporary folder and warns at every start; this is the same folder, made quietly and private to the user.
+void provideRuntimeFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const passwd* user = getpwuid(geteuid());
+    const QByteArray name = user ? QByteArray(user->pw_name) : QByteArray::number(geteuid());
+    const QByteArray folder = QFile::encodeName(QDir::tempPath()) + "/runtime-" + name;
+    struct stat status {};
+    if (mkdir(folder.constData(), S_IRWXU) == 0 ||
+        (lstat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+         (status.st_mode & 0777) == S_IRWXU))
+        qputenv("XDG_RUNTIME_DIR", folder);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -28,6 +49,7 @@ int main(int argc, char* argv[]) {
     // depends on plug-ins that a desktop need not have.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    provideRuntimeFolder();
 
     LaunchWindow::prepareProcess();
     const Application application(argc, argv);

@@ -160,3 +160,13 @@ with running("dravlin"):
         if not piece or piece.strip("\u2022"):
             fail(f"The password field reads out {piece!r} by boundary {boundary}, not its mask")
     wait_for("the screen still answering", lambda: text_of(find("Email")) == "demo@dravlin.example")
+
+# A minimal system has no login session and so no runtime folder; the app starts there without a word about it.
+minimal = {name: value for name, value in os.environ.items() if name != "XDG_RUNTIME_DIR"}
+minimal["TMPDIR"] = str(Path(os.environ["HOME"]) / "tmp")
+Path(minimal["TMPDIR"]).mkdir(exist_ok=True)
+said = Path(minimal["TMPDIR"]) / "said"
+with said.open("w") as stderr, running("dravlin", env=minimal, stderr=stderr):
+    wait_for("the login screen without a runtime folder", lambda: text_of(find("Email")) == "demo@dravlin.example")
+if "XDG_RUNTIME_DIR" in (words := said.read_text()):
+    fail(f"Without a runtime folder the app said: {words}")

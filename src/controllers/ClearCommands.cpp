@@ -12,10 +12,9 @@ bool deleteFolder(const FileUtil& files, const QString& folder) {
     return QDir(files.resolvePath(folder)).removeRecursively();
 }
 
-/// Goes on past a table that fails.
 template <class... Tables>
 [[nodiscard]] bool destroyAll(Tables&... tables) {
-    return std::min({tables.destroyAll()...}) >= 0;
+    return ((tables.destroyAll() >= 0) && ...);
 }
 
 template <class... Tables>
@@ -42,26 +41,36 @@ void ClearDataCommand::execute() const {
     // First, so that no reply or download can write anything back.
     bus.dispatch(SetDataEvent::FORGET_VISITS);
 
-    bool cleared = destroyAll(tables.answers, tables.forms, tables.formItems);
-    const auto planograms = tables.planograms.destroyAll();
-    cleared &= planograms >= 0;
-    cleared &= destroyAll(tables.teamMembers, tables.schedules, errors, tables.scans);
-    cleared &= properties.destroyAllUnder(Properties::WORKORDER_CONFIRMATIONS) >= 0;
-
-    cleared &= deleteFolder(files, ServiceConfigUtil::TRAINING_DOCS_LOCAL_FOLDER);
-    cleared &= deleteFolder(files, ServiceConfigUtil::DOCS_LOCAL_FOLDER);
-    // Photos go with their planograms, even those taken before any planogram was stored: left, they would count
-    // towards the next rep's minimum and go up as theirs. Planograms that could not be deleted keep theirs.
-    if (planograms >= 0)
+    // All or nothing, as for one visit: a visit that kept its row but lost its marks of what was sent would send it
+    // again. The clear is recorded with the rows, so that one that did not happen is still due.
+    int planograms = 0;
+    bool stored = false;
+    {
+        Transaction transaction(database);
+        planograms = tables.planograms.destroyAll();
+        stored = planograms >= 0 &&
+                 destroyAll(tables.answers, tables.forms, tables.formItems, tables.teamMembers, tables.schedules,
+                            errors, tables.scans) &&
+                 properties.destroyAllUnder(Properties::WORKORDER_CONFIRMATIONS) >= 0 &&
+                 properties.write(Properties::LAST_DATE_CLEARED, clock.now().toMSecsSinceEpoch()) &&
+                 transaction.commit();
+    }
+    // Files go once their rows have, so that a visit that is kept keeps its photos and documents. Photos go with the
+    // planograms, even those taken before any planogram was stored: left, they would count towards the next rep's
+    // minimum and go up as theirs.
+    bool cleared = stored;
+    if (stored) {
+        cleared &= deleteFolder(files, ServiceConfigUtil::TRAINING_DOCS_LOCAL_FOLDER);
+        cleared &= deleteFolder(files, ServiceConfigUtil::DOCS_LOCAL_FOLDER);
         cleared &= deleteFolder(files, ServiceConfigUtil::PLANOGRAMS_LOCAL_FOLDER);
-    if (planograms > 0) {
+    }
+    if (stored && planograms > 0) {
         // Closing compacts the file.
         database.closeDatabase();
         std::ignore = database.init();
     }
     _pruneLogs();
 
-    std::ignore = properties.write(Properties::LAST_DATE_CLEARED, clock.now().toMSecsSinceEpoch());
     // A countdown or an extension that ran on would wipe the new day's work.
     timerModel.deregisterInterval(ApplicationStateModel::AUTO_CLEAR_TIME);
     timerModel.deregisterInterval(ApplicationStateModel::WAIT_CLEAR_TIME);

@@ -50,7 +50,7 @@ struct ForgetVisitsCommand {
     void execute() const;
 };
 
-/// Starts a new working day: deletes all visits, sent or not. A step that fails does not hold up those after it.
+/// Starts a new working day: deletes all visits, sent or not, or none of them.
 struct ClearDataCommand {
     EventBus& bus;
     const Clock& clock;

@@ -51,11 +51,13 @@ DatedList SchedulesModel::updateDatedListWithDate(const QString& header) {
     return _server.dated;
 }
 
-void SchedulesModel::setMassSignoffList(const ScheduleList& list) {
-    _massSignoffList = list;
+void SchedulesModel::setMassSignoffList(const ScheduleList& chosen, const ScheduleList& offered) {
+    _massSignoffList = chosen;
 
-    // An empty choice may have been made in any store, and leads to the form all the same.
-    const auto store = list.isEmpty() ? std::pair(0, 0) : std::pair(list.first()->retailerId, list.first()->storeId);
+    // The store is the one that offered the visits, since a choice of none is made in a store as well.
+    if (offered.isEmpty())
+        return;
+    const auto store = std::pair(offered.first()->retailerId, offered.first()->storeId);
     if (std::exchange(_massSignoffStore, store) != store)
         massSignoffHold = nullptr;
 }

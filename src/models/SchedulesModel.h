@@ -34,8 +34,8 @@ public:
     DatedList updateDatedListWithDate(const QString& header = {});
 
     const ScheduleList& massSignoffList() const { return _massSignoffList; }
-    /// Choosing another store's visits drops what was entered for the last one.
-    void setMassSignoffList(const ScheduleList& list);
+    /// The visits ticked among those that one store offered. What was entered stays until another store's choice.
+    void setMassSignoffList(const ScheduleList& chosen, const ScheduleList& offered);
     /// What has been entered on the mass signoff's form.
     SignoffEntriesPtr massSignoffHold;
 

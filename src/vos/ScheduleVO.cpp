@@ -34,10 +34,22 @@ QString ScheduleVO::path() const {
     return join({retailerId, divisionId, storeId, projectId, orderControlId}, '/');
 }
 
-QString ScheduleVO::createFilePath(QChar separator) const {
+QString ScheduleVO::createFilePath(QChar separator, qsizetype maxBytes) const {
     static const QRegularExpression notForFileNames(R"(\s+|[/\\])");
-    return join({retailerId, divisionId}, separator) + separator + QString(storeName).replace(notForFileNames, "_") +
-           separator + join({storeId, projectId, orderControlId}, separator) + LOG_SUFFIX;
+    const QString head = join({retailerId, divisionId}, separator) + separator;
+    const QString tail = separator + join({storeId, projectId, orderControlId}, separator) + LOG_SUFFIX;
+    QByteArray name = QString(storeName).replace(notForFileNames, "_").toUtf8();
+
+    // A file system counts the bytes of a name. The ids are read back from its ends, so they are kept whole.
+    const qsizetype room = std::max<qsizetype>(0, maxBytes - head.toUtf8().size() - tail.toUtf8().size());
+    if (name.size() > room) {
+        qsizetype end = room;
+        // Back to the first byte of a character that would be cut.
+        while (end > 0 && (uchar(name[end]) & 0xC0) == 0x80)
+            --end;
+        name.truncate(end);
+    }
+    return head + QString::fromUtf8(name) + tail;
 }
 
 SchedulePtr ScheduleVO::filePathToSchedule(const QString& fileName, QChar separator) {

@@ -7,6 +7,7 @@
 #include "vos/SendLog.h"
 #include "vos/SummaryVO.h"
 
+#include <limits>
 #include <optional>
 
 /// What has been done on a visit on this device: the part of it that the schedules table keeps.
@@ -80,8 +81,9 @@ struct ScheduleVO : ScheduleKey, ScheduleState {
     /// The visit's folder below the planograms folder.
     QString path() const;
 
-    /// The visit's part of the name of its request log.
-    QString createFilePath(QChar separator = '_') const;
+    /// The visit's part of the name of its request log, in at most `maxBytes` of UTF-8: the store's name is cut short
+    /// to fit, never inside a character.
+    QString createFilePath(QChar separator = '_', qsizetype maxBytes = std::numeric_limits<qsizetype>::max()) const;
 
     /// Reads the date, ids and store name back from the name of a request log. None when it is not such a name.
     static SchedulePtr filePathToSchedule(const QString& fileName, QChar separator = '_');

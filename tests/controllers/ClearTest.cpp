@@ -1,4 +1,5 @@
 #include "controllers/ClearCommands.h"
+#include "events/ClearEvent.h"
 #include "events/SetDataEvent.h"
 #include "support/AppTest.h"
 #include "support/DatabaseFault.h"
@@ -84,11 +85,36 @@ TEST_F(ClearTest, EndsTheCountdownAndTheExtensionEvenWhenAStepFails) {
         const auto fault = DatabaseFault::writesTo(get<DatabaseConnection>(), "planograms");
         clear();
     }
-    EXPECT_THAT(tablesHolding(visit), ElementsAre("planograms"));
+    EXPECT_EQ(tablesHolding(visit), VISIT_TABLES);
 
     EventLog clears(bus(), SetDataEvent::CLEAR_DATA);
     device.clock.advance(1801s);
     EXPECT_THAT(clears.events, IsEmpty());
+}
+
+TEST_F(ClearTest, AClearCutShortKeepsEveryVisitWithItsFilesAndIsNotRecorded) {
+    const SchedulePtr visit = selectVisit("steps");
+    const QStringList files{work(visit), addFile("training/guide.pdf"), addFile("docs/old.pdf")};
+    const qint64 lastCleared = get<PropertiesDatabase>().read(Properties::LAST_DATE_CLEARED).toLongLong();
+    device.clock.advance(1min);
+    const EventLog failures(bus(), ClearEvent::FAILED);
+    for (const char* lastTable : {"schedules", "properties"}) {
+        const auto fault = DatabaseFault::writesTo(get<DatabaseConnection>(), lastTable);
+        clear();
+    }
+    EXPECT_EQ(failures.events.size(), 2);
+    EXPECT_EQ(tablesHolding(visit), VISIT_TABLES);
+    for (const QString& file : files)
+        EXPECT_TRUE(QFile::exists(file)) << qPrintable(file);
+    EXPECT_EQ(get<PropertiesDatabase>().read(Properties::LAST_DATE_CLEARED).toLongLong(), lastCleared);
+    startApp();
+    signIn();
+    EXPECT_TRUE(selectVisit("steps")->payrollComplete) << "the mark of what was sent";
+
+    clear();
+    EXPECT_THAT(tablesHolding(visit), IsEmpty());
+    for (const QString& file : files)
+        EXPECT_FALSE(QFile::exists(file)) << qPrintable(file);
 }
 
 TEST_F(ClearTest, GoesOnPastFilesThatCannotBeDeleted) {

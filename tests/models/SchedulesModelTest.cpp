@@ -122,11 +122,20 @@ TEST_F(SchedulesModelTest, AVisitWhoseStoredDetailsAreDamagedIsDownloadedAgain) 
 }
 
 TEST_F(SchedulesModelTest, AManagersSignoffIsKeptForThatStoreOnly) {
-    model().setMassSignoffList({listedVisit("cards")});
+    const ScheduleList store{listedVisit("cards"), listedVisit("snacks"), listedVisit("snacks-again")};
+    const ScheduleList another{listedVisit("quick")};
+    model().setMassSignoffList({store[0]}, store);
     model().massSignoffHold = std::make_shared<SignoffEntries>();
-    model().setMassSignoffList({listedVisit("snacks"), listedVisit("snacks-again")});
+    model().setMassSignoffList({}, store);
+    EXPECT_TRUE(model().massSignoffHold) << "nothing ticked in the same store";
+    model().setMassSignoffList({store[1], store[2]}, store);
     EXPECT_TRUE(model().massSignoffHold);
 
-    model().setMassSignoffList({listedVisit("quick")});
+    model().setMassSignoffList({}, another);
+    EXPECT_FALSE(model().massSignoffHold) << "nothing ticked in another store";
+    model().massSignoffHold = std::make_shared<SignoffEntries>();
+    model().setMassSignoffList(another, another);
+    EXPECT_TRUE(model().massSignoffHold);
+    model().setMassSignoffList({store[0]}, store);
     EXPECT_FALSE(model().massSignoffHold);
 }

@@ -174,7 +174,7 @@ TEST_F(SignInTest, AnotherRepFindsNothingOfTheFirstInMemory) {
     signIn();
     const SchedulePtr visit = selectVisit("quick");
     get<SelectedPlanogramModel>().setSelectedPlanogram(visit->details->planograms.first());
-    schedules.setMassSignoffList({visit});
+    schedules.setMassSignoffList({visit}, {visit});
     schedules.massSignoffHold = std::make_shared<SignoffEntries>();
 
     attempt("wrong");

@@ -2,6 +2,7 @@
 // killed must come back in the state that it last reported or in the next, and the portal must get the same parts.
 
 #include "events/ModelUpdateEvent.h"
+#include "events/SetDataEvent.h"
 #include "models/ScheduleUpload.h"
 #include "models/SelectedScheduleModel.h"
 #include "stress/ChildApp.h"
@@ -18,6 +19,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <cmath>
 #include <csignal>
 #include <ctime>
 #include <iostream>
@@ -95,12 +97,18 @@ struct Site {
 
 class KillTest : public AppTest {
 protected:
-    void playTheApp() {
+    /// Signs the rep in on the parent's folder and portal. Gives the name of the site's visit.
+    QString startOnTheSite() {
         ChildApp::moveIn(device, settings);
         const QString name = portal.addVisit(ScriptedVisit::size()).name;
-        Reporter reporter;
         startApp();
         signIn();
+        return name;
+    }
+
+    void playTheApp() {
+        Reporter reporter;
+        const QString name = startOnTheSite();
         const int project = portal.visit(name).project.id;
         if (std::ranges::count(loadList(), project, &ScheduleKey::projectId) == 0) {
             reporter.found(UNLISTED);
@@ -124,6 +132,61 @@ protected:
         ASSERT_TRUE(upload.hasDelivered(visit)) << upload.error().toStdString();
         get<SelectedScheduleModel>().closeSchedule();
         reporter.stored(DELETED);
+    }
+
+    /// Works a visit to its end and clears the day.
+    void clearTheWork() {
+        Reporter reporter;
+        const QString name = startOnTheSite();
+        loadList();
+        selectVisit(name);
+        ScriptedVisit script(app->context().injector);
+        for (qsizetype step = 0; step < script.stepCount(); ++step)
+            script.take(step);
+        reporter.found("worked");
+        bus().dispatch(SetDataEvent::CLEAR_DATA);
+        reporter.stored("cleared");
+    }
+
+    /// Gives the microseconds that the clear took, or none when the kill came first.
+    std::optional<qint64> clearOnce(const Fate& fate) {
+        Site site;
+        ChildApp child(site.folder.path(), site.portal.baseUrl());
+        const QString documents = ChildApp::documentsIn(site.folder.path());
+        const auto photos = [&] { return filesBelow(documents).filter(".jpg").size(); };
+        const auto failed = [&] {
+            ADD_FAILURE() << child.printed().toStdString();
+            return std::nullopt;
+        };
+        if (!child.nextReport())
+            return failed();
+        child.tell(QString("%1 %2").arg(fate.reports).arg(fate.delay));
+        if (!child.nextReport())
+            return failed();
+        const qsizetype taken = photos();
+        EXPECT_GT(taken, 0);
+        child.tell("0");
+
+        const std::optional<QString> cleared = child.nextReport();
+        while (child.nextReport()) {
+        }
+        const QStringList filled = _checkDatabase(documents + '/' + ServiceConfigUtil::LOCAL_FOLDER);
+        if (cleared) {
+            // The kill may still come before the child ends.
+            EXPECT_TRUE(child.hasPassed() || child.wasKilled()) << child.printed().toStdString();
+            EXPECT_THAT(filled, IsEmpty());
+            EXPECT_EQ(photos(), 0);
+            return cleared->section(' ', 0, 0).toLongLong();
+        }
+        EXPECT_TRUE(child.wasKilled()) << child.printed().toStdString();
+        if (filled.isEmpty()) {
+            ++tally["kills once the rows had gone"];
+        } else {
+            EXPECT_EQ(filled, workTables()) << "Half cleared";
+            EXPECT_EQ(photos(), taken) << "A visit that is kept lost photos";
+            ++tally["kills before the rows went"];
+        }
+        return std::nullopt;
     }
 
     void watchAnUndisturbedRun() {
@@ -269,6 +332,24 @@ TEST_F(KillTest, NothingStoredIsLostAndOnlyThePartInFlightArrivesTwice) {
                 return;
         }
         checkPortal(site);
+    }
+    for (const auto& [what, count] : tally)
+        std::cout << count << ' ' << what << '\n';
+}
+
+TEST_F(KillTest, AClearCutShortLeavesTheVisitWholeOrGone) {
+    if (ChildApp::isThisProcess())
+        return clearTheWork();
+
+    const std::optional<qint64> took = clearOnce({});
+    ASSERT_TRUE(took);
+    const int wanted = stressSetting("DRAVLIN_STRESS_KILLS", 15);
+    QRandomGenerator random(stressSeed());
+    for (int kill = 0; kill < wanted && !HasFailure(); ++kill) {
+        SCOPED_TRACE(testing::Message() << "Seed " << stressSeed() << ", kill " << kill);
+        // Most kills fall early: the rows go in a small part of the clear, and the files and the compaction take the
+        // rest.
+        clearOnce({1, qint64(std::pow(random.generateDouble(), 4) * double(*took))});
     }
     for (const auto& [what, count] : tally)
         std::cout << count << ' ' << what << '\n';

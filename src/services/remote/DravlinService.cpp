@@ -99,6 +99,12 @@ void DravlinService::whenWorkSent(const QObject* context, std::function<void()> 
         _afterWork.append({context, std::move(then)});
 }
 
+void DravlinService::writeToFile(const RequestObject& request, const ScheduleVO& schedule) const {
+    if (!_log.append(request, schedule))
+        TrackingEvent{TrackingEvent::ERROR, TRACKING_VIEW, "writeToFile", {}, "The request log could not be written."}
+            .raise(_bus);
+}
+
 void DravlinService::_trackError(RequestObject request, const QString& text) {
     TrackingEvent{TrackingEvent::ERROR, TRACKING_VIEW, request.value("action"), &request, text}.raise(_bus);
 }

@@ -80,8 +80,9 @@ public:
     /// been raised, or when they are dropped. Not if `context` is gone.
     void whenWorkSent(const QObject* context, std::function<void()> then);
 
-    /// Appends to the visit's request log.
-    void writeToFile(const RequestObject& request, const ScheduleVO& schedule) const { _log.append(request, schedule); }
+    /// Appends to the visit's request log. A log that cannot be written must not hold up the work, so it is only
+    /// traced.
+    void writeToFile(const RequestObject& request, const ScheduleVO& schedule) const;
 
 private:
     template <class Result, class Rule>

@@ -9,8 +9,9 @@
 RequestLog::RequestLog(const Clock& clock, const FileUtil& files)
     : _clock(clock), _folder(files.resolvePath(ServiceConfigUtil::LOGS_FOLDER)) {}
 
-void RequestLog::append(const RequestObject& request, const ScheduleVO& schedule) const {
-    QFile file(_folder.filePath(_clock.now().toString("yyyyMMdd_") + schedule.createFilePath('_')));
-    if (_folder.mkpath(".") && file.open(QIODevice::Append))
-        file.write((ObjectDump::toString(request) + "\n\n").toUtf8());
+bool RequestLog::append(const RequestObject& request, const ScheduleVO& schedule) const {
+    const QString day = _clock.now().toString("yyyyMMdd_");
+    QFile file(_folder.filePath(day + schedule.createFilePath('_', MAX_NAME_BYTES - day.toUtf8().size())));
+    const QByteArray entry = (ObjectDump::toString(request) + "\n\n").toUtf8();
+    return _folder.mkpath(".") && file.open(QIODevice::Append) && file.write(entry) == entry.size();
 }

@@ -13,8 +13,11 @@ class RequestLog {
 public:
     RequestLog(const Clock& clock, const FileUtil& files);
 
-    /// A log that cannot be written must not hold up the work, so nothing is reported.
-    void append(const RequestObject& request, const ScheduleVO& schedule) const;
+    /// The longest name of a file that file systems take, in bytes.
+    static constexpr qsizetype MAX_NAME_BYTES = 255;
+
+    /// Returns whether the request is in the visit's log.
+    [[nodiscard]] bool append(const RequestObject& request, const ScheduleVO& schedule) const;
 
 private:
     const Clock& _clock;

@@ -24,6 +24,7 @@ ScreenFrame {
         },
         CaptionedButton {
             objectName: "addToQueueButton"
+            enabled: root.mediator.canQueue
             active: root.mediator.queueMode
             text: "Download"
             iconName: "playlist_add"
@@ -65,6 +66,7 @@ ScreenFrame {
 
         objectName: "completeButton"
         visible: root.mediator.queueMode
+        enabled: root.mediator.canQueue
         text: count === 0 ? "Done" : count === 1 ? "Download 1 Visit" : `Download ${count} Visits`
         iconName: count === 0 ? "check" : "file_download"
         onClicked: root.mediator.complete()

@@ -3,6 +3,7 @@
 #include "services/remote/ConnectionPool.h"
 #include "services/remote/ServiceTest.h"
 #include "utils/ServiceConfigUtil.h"
+#include "vos/ScheduleVO.h"
 
 #include <QDir>
 #include <QTcpServer>
@@ -382,9 +383,30 @@ TEST_F(Transport, EveryAttemptIsLoggedInTheVisitsFileOfTheDay) {
     EXPECT_TRUE(logOf("20310305").contains("skip_payroll"));
 }
 
-TEST_F(Transport, ALogThatCannotBeWrittenHoldsNothingUp) {
+TEST_F(Transport, EveryVisitGetsItsLogHoweverLongItsStoresName) {
+    const QString logs = documentsPath("dravlin/logs");
+    // Of three bytes a character, and of four, which a cut must not split either.
+    for (const QString& name : {QString(90, QChar(0x5E97)), QString::fromUtf8("😀").repeated(70)}) {
+        schedule->storeName = name;
+        ASSERT_TRUE(resultOf([&] { order(); }).hasData);
+        const QStringList written = QDir(logs).entryList(QDir::Files);
+        ASSERT_EQ(written.size(), 1) << "no log for a name of " << name.toUtf8().size() << " bytes";
+        EXPECT_LE(written[0].toUtf8().size(), 255);
+        EXPECT_FALSE(written[0].contains(QChar::ReplacementCharacter));
+        const SchedulePtr read = ScheduleVO::filePathToSchedule(written[0]);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->path(), schedule->path());
+        EXPECT_TRUE(name.startsWith(read->storeName));
+        ASSERT_TRUE(QFile::remove(QDir(logs).filePath(written[0])));
+    }
+}
+
+TEST_F(Transport, ALogThatCannotBeWrittenHoldsNothingUpAndIsTraced) {
     makeFile("dravlin/logs");
+    const EventLog errors(bus(), TrackingEvent::ERROR);
     EXPECT_TRUE(resultOf([&] { order(); }).hasData);
+    ASSERT_EQ(errors.events.size(), 1);
+    EXPECT_EQ(errors.events[0].action, "writeToFile");
 }
 
 #ifdef Q_OS_LINUX

@@ -317,6 +317,32 @@ TEST_F(DownloadRunTest, WhatFailsIsToldAndTheRunGoesOn) {
     EXPECT_TRUE(textOf("errorLabel").startsWith("2 visits could not be downloaded."));
 }
 
+TEST_F(DownloadRunTest, NoSecondRunStartsUntilTheFirstHasItsDetailsAndDocuments) {
+    openList();
+    // Another run would drop the visit being loaded, whose mark is gone by then, and its failure.
+    portal.hold(DETAILS);
+    page.download({listedVisit("forms")});
+    waitUntilHeld();
+    EXPECT_FALSE(isEnabled("addToQueueButton"));
+    portal.release();
+    page.waitUntilIdle();
+    EXPECT_TRUE(isEnabled("addToQueueButton"));
+
+    // The last visit's documents come while the list can be used again.
+    portal.hold(portal::DOWNLOAD);
+    const SchedulePtr last = listedVisit("questions");
+    page.download({last});
+    waitUntilHeld();
+    EXPECT_FALSE(isShown("busyIndicator"));
+    EXPECT_TRUE(isEnabled("homeButton"));
+    EXPECT_FALSE(isEnabled("addToQueueButton"));
+    portal.release();
+    waitFor("the queue button", [this] { return isEnabled("addToQueueButton"); });
+    EXPECT_THAT(portal.requests(DETAILS), SizeIs(2));
+    EXPECT_EQ(iconOf(last), "downloadedyellow");
+    EXPECT_FALSE(isShown("errorLabel"));
+}
+
 TEST_F(DownloadRunTest, LeavingTheScreenEndsTheRunAndKeepsTheOtherMarks) {
     openList();
     portal.hold(DETAILS);

@@ -130,6 +130,31 @@ TEST_F(MassSignoffTest, AManagersEntriesAreOfferedAgainInThatStoreOnly) {
     EXPECT_FALSE(isOffered());
 }
 
+TEST_F(MassSignoffTest, AContinueWithNothingTickedKeepsTheEntriesOfItsStore) {
+    openForm("cards", {0});
+    signoff.enterManager("Dana Ruiz");
+    // Back to the ticks, which start empty on a screen built anew.
+    for (const char* view : {"SignoffSummaryView", "SchedulesView"}) {
+        tap("homeButton");
+        waitForView(view);
+    }
+    tap("continueButton");
+    waitForView("SignoffSummaryView");
+    tap("homeButton");
+    waitForView("SchedulesView");
+    tap(findAll("row").at(0));
+    tap("continueButton");
+    waitForView("SignoffSummaryView");
+    tap("signoffButton");
+    waitForView("MassSignoffView");
+    EXPECT_EQ(textOf("managerNameInput"), "Dana Ruiz");
+    EXPECT_TRUE(isShown("imageDisplay"));
+
+    tap("completeButton");
+    EXPECT_THAT(titles(), ElementsAre("Schedules"));
+    EXPECT_EQ(signaturesOf("cards"), 1);
+}
+
 TEST_F(MassSignoffTest, OneSignatureThatCannotBeWrittenLeavesEveryVisitUnsigned) {
     QFile obstacle(folderOf("snacks"));
     ASSERT_TRUE(FileUtil::writeFile(obstacle.fileName(), "in the way of the folder"));

@@ -14,11 +14,14 @@ class ScheduleDownloadRun : public QObject {
 public:
     ScheduleDownloadRun(EventBus& bus, SelectedScheduleModel& scheduleModel, DocumentFetcher& fetcher);
 
-    /// Takes the place of any queue that is running.
+    /// Only once no run is under way: the visit being loaded has lost its mark by then, and would lose its place in the
+    /// queue and the report of its failure.
     void start(const ScheduleList& schedules);
     /// For good. The request under way still completes in the model.
     void stop();
 
+    /// Until the last visit's documents have come, those of a visit loaded outside a run too.
+    bool isRunning() const { return !_queueList.isEmpty() || _fetching; }
     /// The visits whose details are still to come, head first.
     const ScheduleList& queue() const { return _queueList; }
     /// The visit whose documents are being fetched, if any.

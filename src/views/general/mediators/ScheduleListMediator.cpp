@@ -118,11 +118,15 @@ void ScheduleListMediator::showAll() {
 }
 
 void ScheduleListMediator::toggleQueueMode() {
+    if (!canQueue())
+        return;
     _queueMode = !_queueMode;
     _refresh();
 }
 
 void ScheduleListMediator::complete() {
+    if (!canQueue())
+        return;
     _queueMode = false;
     _errorText.clear();
     _run.start(_marked());

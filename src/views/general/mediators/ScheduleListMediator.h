@@ -19,6 +19,7 @@ class ScheduleListMediator : public ViewMediatorBase {
     Q_PROPERTY(bool busy READ isBusy NOTIFY changed)
     Q_PROPERTY(bool nearby MEMBER _isLocal NOTIFY changed)
     Q_PROPERTY(bool queueMode MEMBER _queueMode NOTIFY changed)
+    Q_PROPERTY(bool canQueue READ canQueue NOTIFY changed)
     Q_PROPERTY(int markedCount READ markedCount NOTIFY changed)
     Q_PROPERTY(bool canMassApprove READ canMassApprove NOTIFY changed)
     Q_PROPERTY(bool listMissing READ isListMissing NOTIFY changed)
@@ -31,6 +32,8 @@ public:
     RowModel* rows() const { return _rows; }
     bool isBusy() const;
     int markedCount() const { return int(_marked().size()); }
+    /// Visits are marked and downloaded only while no download run is under way.
+    bool canQueue() const { return !_run.isRunning(); }
     bool canMassApprove() const;
     bool isListMissing() const;
 

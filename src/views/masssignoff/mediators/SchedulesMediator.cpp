@@ -16,7 +16,7 @@ void SchedulesMediator::proceed() {
         if (choice.ticked)
             chosen << choice.schedule;
     }
-    _schedulesModel.setMassSignoffList(chosen);
+    _schedulesModel.setMassSignoffList(chosen, viewData<ScheduleList>());
     stateModel.moveToView(ViewTitles::SIGNOFF_STORE_SUMMARY_VIEW, chosen);
 }
 

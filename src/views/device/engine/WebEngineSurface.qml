@@ -49,9 +49,9 @@ WebEngineView {
             }
         }, true);
     }`
-    // The engine stops a page's own jump to a local file, to data or to a blob of another page without asking, and
-    // says so only in its console, in words that it also has for a picture or a frame from such an address. What the
-    // page loads from there as a part of itself is no jump.
+    // The engine stops a page's own jump to a local file, to data, to a page's source or to a blob of another page
+    // without asking, and says so only in its console, in words that it also has for a picture or a frame from such an
+    // address. What the page loads from there as a part of itself is no jump.
     readonly property string localPartsScript: `
         function isPartOfPage(address) {
             let plain = address;
@@ -169,7 +169,7 @@ WebEngineView {
     // Unhandled, a page's console messages are logged with its address, and its menu offers to copy and save it. Of
     // them, only the engine's word that it stopped a jump of the page's is read, and only if it was no part of the page.
     onJavaScriptConsoleMessage: (level, message) => {
-        const stopped = /^Not allowed to (?:load local resource|navigate top frame to data URL): ((?:file|data|blob):.*)$/.exec(message);
+        const stopped = /^Not allowed to (?:load local resource|navigate top frame to [a-z-]+ URL): ([a-z-]+:.*)$/.exec(message);
         if (level === WebEngineView.ErrorMessageLevel && stopped)
             runJavaScript(`isPartOfPage(${JSON.stringify(stopped[1])})`, applicationWorld, isPart => {
                     if (!isPart)

@@ -2,7 +2,7 @@
 
 bool WebPage::canShow(const QUrl& link) {
     // QUrl keeps a scheme in lower case.
-    static const QStringList shown{"http", "https", "about", "blob"};
+    static const QStringList shown{"http", "https", "about"};
     return shown.contains(link.scheme());
 }
 

@@ -23,7 +23,8 @@ public:
     /// Returns true to hold a link back: the page then stays as it is.
     using LinkFilter = std::function<bool(const QUrl& link)>;
 
-    /// Whether a link that a page follows is shown in the pane. A link to a local file, data or a page's source is not.
+    /// Whether a link that a page follows is shown in the pane. A link to a local file, data, a blob that a page made
+    /// or a page's source is not.
     static bool canShow(const QUrl& link);
 
     void load(const QUrl& address);

@@ -4,10 +4,13 @@
 #include "support/WebSteps.h"
 #include "support/pages/EntryPages.h"
 #include "utils/ServiceConfigUtil.h"
+#include "views/mediators/ViewMediatorBase.h"
 #include "vos/ScheduleVO.h"
 #include "vos/ViewTitles.h"
 
 namespace {
+
+constexpr char REFUSED[] = "This link cannot be opened from the app.";
 
 class MainMenuTest : public ScreenTest {
 protected:
@@ -23,6 +26,22 @@ protected:
 };
 
 using PortalPageTest = MainMenuTest;
+
+/// Every text that the screen of this pane is given to show, in order, once it is not empty.
+std::shared_ptr<const QStringList> recordTold(QQuickItem* pane) {
+    QQuickItem* view = pane;
+    while (view && !view->property("mediator").isValid())
+        view = view->parentItem();
+    auto* mediator = qobject_cast<ViewMediatorBase*>(view ? view->property("mediator").value<QObject*>() : nullptr);
+    if (!mediator)
+        throw std::runtime_error("The pane has no screen");
+    auto told = std::make_shared<QStringList>();
+    QObject::connect(mediator, &ViewMediatorBase::changed, mediator, [mediator, told] {
+        if (const QString text = mediator->property("errorText").toString(); !text.isEmpty())
+            *told << text;
+    });
+    return told;
+}
 
 } // namespace
 
@@ -91,7 +110,7 @@ TEST_F(PortalPageTest, AnOutsideLinkOfAnotherKindIsRefusedOnThePageAndOpensNothi
         tapLink(pane, link);
         waitFor(link, [&] { return isShown("errorLabel") || !device.links.opened.isEmpty(); });
         EXPECT_THAT(device.links.opened, IsEmpty());
-        EXPECT_EQ(textOf("errorLabel"), "This link cannot be opened from the app.");
+        EXPECT_EQ(textOf("errorLabel"), REFUSED);
 
         runInPage(pane, QString("document.querySelector('li a').href = '%1'").arg(mail.toString()));
         tapLink(pane, "Get the app");
@@ -112,7 +131,7 @@ TEST_F(PortalPageTest, ALinkThatTheEngineWouldDropIsRefusedOnThePageAndOpensNoth
         tapLink(pane, "Get the app");
         waitFor(link, [&] { return isShown("errorLabel") || !device.links.opened.isEmpty(); });
         EXPECT_THAT(device.links.opened, IsEmpty()) << link.toStdString();
-        EXPECT_EQ(textOf("errorLabel"), "This link cannot be opened from the app.") << link.toStdString();
+        EXPECT_EQ(textOf("errorLabel"), REFUSED) << link.toStdString();
 
         // The next link that goes out clears the refusal.
         runInPage(pane, QString("document.querySelector('li a').href = '%1'").arg(mail.toString()));
@@ -123,20 +142,38 @@ TEST_F(PortalPageTest, ALinkThatTheEngineWouldDropIsRefusedOnThePageAndOpensNoth
     EXPECT_TRUE(pageText(pane).contains("Shared by your team"));
 }
 
-TEST_F(PortalPageTest, AScriptsJumpOrARedirectToAFileIsRefusedOnThePageAndOpensNothing) {
+TEST_F(PortalPageTest, AJumpOrARedirectThatThePaneCannotShowIsRefusedOnThePageAndOpensNothing) {
     pages.openFromMenu("External");
     QQuickItem* pane = item("viewport");
     const QUrl mail("mailto:office@dravlin.example");
+    const auto run = [&](const QString& script) { return [&, script] { runInPage(pane, script); }; };
     const std::pair<const char*, std::function<void()>> jumps[]{
-        {"a script's jump", [&] { runInPage(pane, "location.href = 'file:///etc/hosts'"); }},
-        {"a redirect", [&] { tapLink(pane, "Store guide"); }},
+        {"a script's jump to a file", run("location.href = 'file:///etc/hosts'")},
+        {"a redirect to a file", [&] { tapLink(pane, "Store guide"); }},
+        {"a script's jump to data", run("location.href = 'data:text/html,<p>Pasted</p>'")},
+        {"a script's move to data", run("window.open('data:text/plain,Pasted', '_self')")},
+        {"a script's jump to a page's source", run("location.href = 'view-source:' + location.href")},
+        {"a script's jump to a stored file",
+         run("location.href = 'filesystem:' + location.origin + '/temporary/a.html'")},
+        {"a script's jump to a page that it made",
+         run("location.assign(URL.createObjectURL(new Blob(['<p>Pasted</p>'], {type: 'text/html'})))")},
+        {"a script's jump to a file that it made",
+         run("location.href = URL.createObjectURL(new Blob(['%PDF-1.4'], {type: 'application/pdf'}))")},
+        {"a script's jump to what another page made",
+         run("location.href = 'blob:https://notes.example/0b7f7a56-7c1e-4b36-9d2c-5f0e8a1d2c3b'")},
+        {"a tap on a page that it made",
+         [&] {
+             runInPage(pane, "document.querySelector('li a').href = "
+                             "URL.createObjectURL(new Blob(['<p>Pasted</p>'], {type: 'text/html'}))");
+             tapLink(pane, "Get the app");
+         }},
     };
     for (const auto& [what, jump] : jumps) {
         SCOPED_TRACE(what);
         jump();
         waitFor(what, [&] { return isShown("errorLabel") || !device.links.opened.isEmpty(); });
         EXPECT_THAT(device.links.opened, IsEmpty());
-        EXPECT_EQ(textOf("errorLabel"), "This link cannot be opened from the app.");
+        EXPECT_EQ(textOf("errorLabel"), REFUSED);
         EXPECT_TRUE(pageText(pane).contains("Shared by your team"));
 
         runInPage(pane, QString("document.querySelector('li a').href = '%1'").arg(mail.toString()));
@@ -144,6 +181,32 @@ TEST_F(PortalPageTest, AScriptsJumpOrARedirectToAFileIsRefusedOnThePageAndOpensN
         waitFor("the mail link", [&] { return device.links.opened.contains(mail) && !isShown("errorLabel"); });
         device.links.opened.clear();
     }
+}
+
+TEST_F(PortalPageTest, PicturesFromLocalFilesAndThePagesOwnWordsAreNoJumpAndTellNothing) {
+    pages.openFromMenu("External");
+    QQuickItem* pane = item("viewport");
+    const std::shared_ptr<const QStringList> told = recordTold(pane);
+    // Notes pasted from a desktop, which name the pictures where they were, and a script that prints what the engine
+    // says of a jump that it stops.
+    runInPage(pane, R"js(
+        document.body.insertAdjacentHTML("beforeend", `
+            <p><img src="file:///C:/Users/rep/AppData/Local/Temp/msohtmlclip1/01/clip_image001.png" alt="Bay 4">
+            <img srcset="file:///sdcard/DCIM/shelf.jpg 2x" alt="Shelf">
+            <span style="background: url('file:///sdcard/DCIM/end cap.png')">End cap</span>
+            <iframe src="file:///sdcard/Download/notes.html"></iframe></p>`);
+        console.error("Not allowed to load local resource: file:///etc/hosts");
+        console.error("Not allowed to navigate top frame to data URL: data:text/html,<p>Pasted</p>");
+        // Once the pictures have been asked for, the page's one jump.
+        requestAnimationFrame(() => requestAnimationFrame(() => location.href = "file:///sdcard/Download/guide.pdf"));
+    )js");
+    waitFor("the jump", [&] { return !told->isEmpty(); });
+    const QUrl mail("mailto:office@dravlin.example");
+    runInPage(pane, QString("document.querySelector('li a').href = '%1'").arg(mail.toString()));
+    tapLink(pane, "Get the app");
+    waitFor("the mail link", [&] { return device.links.opened.contains(mail) && !isShown("errorLabel"); });
+    EXPECT_THAT(*told, ElementsAre(REFUSED));
+    EXPECT_TRUE(pageText(pane).contains("End cap"));
 }
 
 TEST_F(PortalPageTest, ACallLinkGoesToTheDiallerThoughItLooksLikeNoOutsideLink) {

@@ -32,6 +32,7 @@ WebEngineView {
         }
     }
     // WebEngineScript's values, which this Qt's type descriptions do not give.
+    readonly property int mainWorld: 0
     readonly property int applicationWorld: 1
     readonly property int documentCreation: 2
     readonly property string droppedLinksScript: `{
@@ -47,6 +48,50 @@ WebEngineView {
                 links?.follow(link.href);
             }
         }, true);
+    }`
+    // The engine stops a page's own jump to a local file, to data, to a page's source or to a blob of another page
+    // without asking, and says so only in its console, in words that it also has for a picture or a frame from such an
+    // address. What the page loads from there as a part of itself is no jump.
+    readonly property string localPartsScript: `
+        function isPartOfPage(address) {
+            let plain = address;
+            try {
+                plain = decodeURI(address);
+            } catch {}
+            const holds = text => text.includes(address) || text.includes(plain);
+            const holdsPart = document => {
+                const names = value => {
+                    try {
+                        return new URL(value.trim(), document.baseURI).href === address;
+                    } catch {
+                        return false;
+                    }
+                };
+                const loaded = ["src", "poster", "data", "background"];
+                return [...document.querySelectorAll("*")].some(element =>
+                        loaded.some(name => element.hasAttribute(name) && names(element.getAttribute(name)))
+                        || (element.getAttribute("srcset") ?? "").split(",").some(each => names(each.trim().split(/\\s+/)[0]))
+                        || element.matches("link, image, use, feImage")
+                            && names(element.getAttribute("href") ?? element.getAttribute("xlink:href") ?? "")
+                        || holds(element.getAttribute("style") ?? "")
+                        || element.contentDocument && holdsPart(element.contentDocument))
+                    || [...document.styleSheets].some(sheet => {
+                        try {
+                            return [...sheet.cssRules].some(rule => holds(rule.cssText));
+                        } catch {
+                            return false;
+                        }
+                    });
+            };
+            return holdsPart(document);
+        }`
+    // In the page's own world, before its scripts: what a page prints never reads as the engine's own words.
+    readonly property string pageConsoleScript: `{
+        const print = console.error;
+        console.error = function (...values) {
+            return print.apply(this, typeof values[0] === "string" ? ["\u200b" + values[0], ...values.slice(1)]
+                                                                    : ["\u200b", ...values]);
+        };
     }`
 
     objectName: "webSurface"
@@ -68,6 +113,17 @@ WebEngineView {
                 "sourceCode": droppedLinksScript,
                 "injectionPoint": documentCreation,
                 "worldId": applicationWorld
+            }, {
+                "name": "localParts",
+                "sourceCode": localPartsScript,
+                "injectionPoint": documentCreation,
+                "worldId": applicationWorld
+            }, {
+                "name": "pageConsole",
+                "sourceCode": pageConsoleScript,
+                "injectionPoint": documentCreation,
+                "worldId": mainWorld,
+                "runsOnSubFrames": true
             }];
     }
     // The engine's own error page would spell out the address.
@@ -110,12 +166,15 @@ WebEngineView {
             });
     }
     onRenderProcessTerminated: page.report(WebPage.Failed)
-    // Unhandled, a page's console messages are logged with its address, and its menu offers to copy and save it. A
-    // page's script that goes to a local file is stopped by the engine, which says so only in one of those messages.
+    // Unhandled, a page's console messages are logged with its address, and its menu offers to copy and save it. Of
+    // them, only the engine's word that it stopped a jump of the page's is read, and only if it was no part of the page.
     onJavaScriptConsoleMessage: (level, message) => {
-        const dropped = /^Not allowed to load local resource: (file:.*)$/.exec(message);
-        if (level === WebEngineView.ErrorMessageLevel && dropped)
-            page.holdsBack(dropped[1]);
+        const stopped = /^Not allowed to (?:load local resource|navigate top frame to [a-z-]+ URL): ([a-z-]+:.*)$/.exec(message);
+        if (level === WebEngineView.ErrorMessageLevel && stopped)
+            runJavaScript(`isPartOfPage(${JSON.stringify(stopped[1])})`, applicationWorld, isPart => {
+                    if (!isPart)
+                        root.page.holdsBack(stopped[1]);
+                });
     }
     onContextMenuRequested: request => request.accepted = true
 

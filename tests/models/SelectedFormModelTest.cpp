@@ -212,7 +212,7 @@ TEST_F(SelectedFormTest, APassGoesUpWithItsItemWhenThePortalHasCorrectedTheUpc) 
 TEST_F(SelectedFormTest, PassesStoredBeforeLinesWereToldApartStayWithTheFirstLineOfTheirUpc) {
     const portal::Visit visit = portal.addVisit({.forms = {"uf", "edf"}, .items = 3});
     relist(visit, 2, 1'000'001, portal::generatedUpc(1));
-    open(visit);
+    open(portal.visit(visit.name));
     pass(FormVO::UPC_LABEL, {"Yes", "Yes"});
     ASSERT_TRUE(forms().endQuestions());
     pass(FormVO::MUPC_LABEL, {"Yes", "No"});

@@ -26,14 +26,22 @@ struct AnswerSetVO {
 
 /// A row of the answers table.
 struct AnswerTO : PlanogramKey, RowStamp {
+    /// The listing of a planogram's own answer, and of an audit's stored before the listings of an item were told
+    /// apart, which goes by its UPC alone.
+    static constexpr int NO_LISTING = -1;
+
     int questionId = 0;
     std::optional<QString> label;
 
     // Empty unless the answer belongs to an audit.
     QString formType;
-    QString upc;
+    QString upc; ///< As the item had it when the pass was stored.
     QString session;
 
+    // Which of the audit's lines the pass was over: a form may list an item more than once.
+    int itemControlId = 0;
+    int listing = NO_LISTING; ///< Among the form's listings of the item, from 0.
+
     DRAVLIN_FIELDS(AnswerTO, id, retailerId, divisionId, storeId, projectId, orderControlId, planoId, questionId, label,
-                   formType, upc, session, createdAt, updatedAt)
+                   formType, upc, session, itemControlId, listing, createdAt, updatedAt)
 };

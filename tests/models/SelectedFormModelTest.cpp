@@ -15,11 +15,21 @@ protected:
         return values;
     }
 
-    /// Opens an audit's first item and answers its questions, without ending the pass.
-    void pass(const QString& type, const QStringList& labels) {
-        ASSERT_TRUE(forms().setSelectedFormItem(select(type)->formItems.constFirst()));
+    /// Opens an audit's item and answers its questions, without ending the pass.
+    void pass(const QString& type, const QStringList& labels, int item = 0) {
+        ASSERT_TRUE(forms().setSelectedFormItem(select(type)->formItems.value(item)));
         forms().startQuestions(type == FormVO::UPC_LABEL);
         walk(forms(), labels);
+    }
+
+    /// Has the portal list a generated visit's item, counted from 1, under this id and UPC on each of its forms, from
+    /// the next opening of `portal.visit()` on.
+    void relist(const portal::Visit& where, int item, int id, const QString& upc) {
+        portal.changeVisit(where.name, [&](portal::Visit& changed) {
+            for (portal::Planogram& each : changed.project.planograms)
+                each.content.replace(QString("~%1~%2~").arg(1'000'000 + item).arg(portal::generatedUpc(item)),
+                                     QString("~%1~%2~").arg(id).arg(upc));
+        });
     }
     QStringList setsOf(const QString& type, int item = 0) const {
         QStringList sets;
@@ -130,6 +140,105 @@ TEST_F(SelectedFormTest, AUpcItemKeepsOneSetAndAnMupcItemOneForEachPass) {
     EXPECT_THAT(setsOf(FormVO::MUPC_LABEL, 1), IsEmpty());
     EXPECT_TRUE(form(FormVO::UPC_LABEL)->formItems[0]->questionsComplete);
     EXPECT_FALSE(form(FormVO::UPC_LABEL)->formItems[1]->questionsComplete);
+}
+
+TEST_F(SelectedFormTest, EachLineOfAnAuditKeepsItsOwnPassesAcrossARestart) {
+    const QString product = portal::generatedUpc(1);
+    const struct {
+        const char* road;
+        QString type;
+        QList<std::tuple<int, int, QString>> relisted; ///< The item, counted from 1, and its new id and UPC.
+    } cases[]{
+        {"a product at two places of a UPC audit", FormVO::UPC_LABEL, {{2, 1'000'001, product}}},
+        {"one UPC under two ids", FormVO::UPC_LABEL, {{2, 1'000'002, product}}},
+        {"two items without a UPC", FormVO::UPC_LABEL, {{1, 1'000'001, ""}, {2, 1'000'002, ""}}},
+        {"a product listed twice on an MUPC audit", FormVO::MUPC_LABEL, {{2, 1'000'001, product}}},
+    };
+    for (const auto& [road, type, relisted] : cases) {
+        SCOPED_TRACE(road);
+        const portal::Visit visit = portal.addVisit({.forms = {"uf", "edf"}, .items = 3});
+        for (const auto& [item, id, upc] : relisted)
+            relist(visit, item, id, upc);
+        open(portal.visit(visit.name));
+        ASSERT_EQ(form(type)->formItems[0]->upc, form(type)->formItems[1]->upc);
+
+        pass(type, {"Yes", "Yes"});
+        ASSERT_TRUE(forms().endQuestions());
+        ASSERT_TRUE(forms().setSelectedFormItem(form(type)->formItems[1]));
+        EXPECT_THAT(setsOf(type, 1), IsEmpty());
+        EXPECT_FALSE(form(type)->formItems[1]->questionsComplete);
+        restart();
+        EXPECT_THAT(setsOf(type, 1), IsEmpty());
+        EXPECT_FALSE(form(type)->formItems[1]->questionsComplete);
+
+        // The clock stands still, so this pass is begun in the same millisecond as the first line's.
+        pass(type, {"No", "No"}, 1);
+        ASSERT_TRUE(forms().endQuestions());
+        restart();
+        EXPECT_THAT(setsOf(type, 0), ElementsAre("Yes|Yes"));
+        EXPECT_THAT(setsOf(type, 1), ElementsAre("No|No"));
+        ASSERT_TRUE(forms().setSelectedFormItem(select(type)->formItems[0]));
+        EXPECT_THAT(setsOf(type, 0), ElementsAre("Yes|Yes"));
+    }
+}
+
+TEST_F(SelectedFormTest, APassGoesUpWithItsItemWhenThePortalHasCorrectedTheUpc) {
+    const portal::Visit visit = portal.addVisit({.forms = {"uf"}, .items = 2});
+    open(visit);
+    pass(FormVO::UPC_LABEL, {"Yes", "No"});
+    ASSERT_TRUE(forms().endQuestions());
+    pass(FormVO::UPC_LABEL, {"No", "Yes"}, 1);
+    ASSERT_TRUE(forms().endQuestions() && forms().completeSelectedForm());
+
+    const QString corrected = portal::generatedUpc(7);
+    relist(visit, 1, 1'000'001, corrected);
+    open(portal.visit(visit.name));
+    const FormPtr audit = select(FormVO::UPC_LABEL);
+    ASSERT_EQ(audit->formItems[0]->upc, corrected);
+    EXPECT_TRUE(audit->complete);
+    EXPECT_THAT(setsOf(FormVO::UPC_LABEL), ElementsAre("Yes|No"));
+    EXPECT_TRUE(audit->formItems[0]->questionsComplete);
+
+    forms().submitForm();
+    ASSERT_TRUE(waitUntil([&] { return portal.requests(ServiceConfigUtil::ACTION_SUBMIT_UPC_DATA).size() == 1; }));
+    const portal::Request sent = portal.last(ServiceConfigUtil::ACTION_SUBMIT_UPC_DATA);
+    EXPECT_EQ(sent.refusal, "");
+    EXPECT_EQ(sent.value("UPC_1"), corrected);
+    EXPECT_EQ(sent.value("answer_21_1"), "Yes");
+    EXPECT_EQ(sent.value("answer_22_1"), "No");
+    EXPECT_EQ(sent.value("answer_21_2"), "No");
+}
+
+TEST_F(SelectedFormTest, PassesStoredBeforeLinesWereToldApartStayWithTheFirstLineOfTheirUpc) {
+    const portal::Visit visit = portal.addVisit({.forms = {"uf", "edf"}, .items = 3});
+    relist(visit, 2, 1'000'001, portal::generatedUpc(1));
+    open(portal.visit(visit.name));
+    pass(FormVO::UPC_LABEL, {"Yes", "Yes"});
+    ASSERT_TRUE(forms().endQuestions());
+    pass(FormVO::MUPC_LABEL, {"Yes", "No"});
+    ASSERT_TRUE(forms().endQuestions());
+
+    // The database of a build whose answers went by the UPC alone: the next start gives it the columns of the line.
+    sql("DROP INDEX answers_by_line");
+    sql("ALTER TABLE answers DROP COLUMN listing");
+    sql("ALTER TABLE answers DROP COLUMN itemControlId");
+    sql("DELETE FROM schema WHERE schemaVersion > 7");
+    restart();
+    for (const QString type : {FormVO::UPC_LABEL, FormVO::MUPC_LABEL}) {
+        EXPECT_THAT(setsOf(type, 0), ElementsAre(type == FormVO::UPC_LABEL ? "Yes|Yes" : "Yes|No"));
+        EXPECT_THAT(setsOf(type, 1), IsEmpty());
+        ASSERT_TRUE(forms().setSelectedFormItem(select(type)->formItems[1]));
+        EXPECT_THAT(setsOf(type, 1), IsEmpty());
+    }
+
+    // Resumed, the UPC pass is written over its rows, which from then on name the line.
+    pass(FormVO::UPC_LABEL, {"No", "No"});
+    ASSERT_TRUE(forms().endQuestions());
+    restart();
+    EXPECT_THAT(setsOf(FormVO::UPC_LABEL, 0), ElementsAre("No|No"));
+    EXPECT_THAT(sql("SELECT itemControlId || ' ' || listing || ' ' || label FROM answers WHERE formType = 'UPC Level "
+                    "Audit' ORDER BY id"),
+                ElementsAre("1000001 0 No", "1000001 0 No"));
 }
 
 TEST_F(SelectedFormTest, APassReachesItsItemOnlyOnceItIsStored) {

@@ -126,6 +126,62 @@ TEST_F(WholeVisitTest, FromSignInToTheDeletedVisitNothingIsLostOrSentTwice) {
     expectNothingLeft();
 }
 
+TEST_F(WholeVisitTest, EachAuditLineGoesUpOnceWithItsOwnAnswersUnderTheUpcThatThePortalGaveLast) {
+    // The MUPC audit lists its second product twice; the UPC audit lists its first product again at the end.
+    const QString dentalSticks = "Dog Treats~30104~471230010495~WG-413~Waggleton Dental Sticks 18 ct~552031~8";
+    const QString chicken = "Dry Dog Food~30101~471230010105~WG-410~Waggleton Chicken &amp; Rice 15 lb~552010~2";
+    const QString salmon = "Cat Food~30105~471230010624~WG-414~Purrington Salmon Pâté 3 oz~552038~24";
+    portal.changeVisit("forms", [&](portal::Visit& changed) {
+        for (portal::Planogram& each : changed.project.planograms) {
+            each.content.replace(dentalSticks + '\n', dentalSticks + "!$\n" + dentalSticks + '\n');
+            each.content.replace(salmon + '\n', salmon + "!$\n" + chicken + '\n');
+        }
+    });
+    open("forms");
+    auto& forms = get<SelectedFormModel>();
+    const auto passOver = [&](const QString& type, int item, const QStringList& labels) {
+        ASSERT_TRUE(forms.setSelectedForm(form(type)) && forms.setSelectedFormItem(form(type)->formItems.value(item)));
+        forms.startQuestions(type == FormVO::UPC_LABEL);
+        for (const QString& label : labels) {
+            PlanogramWork::answer(forms, label);
+            forms.getNextQuestion();
+        }
+        ASSERT_TRUE(forms.endQuestions());
+    };
+    ASSERT_EQ(form(FormVO::MUPC_LABEL)->formItems.size(), 3);
+    passOver(FormVO::MUPC_LABEL, 1, {"Endcap", "3"});
+    ASSERT_TRUE(forms.completeSelectedForm());
+    const QList<QStringList> upcPasses{{"Yes", "1.00"}, {"No", "2.00"}, {"Yes", "3.00"}, {"No", "4.00"}};
+    ASSERT_EQ(form(FormVO::UPC_LABEL)->formItems.size(), upcPasses.size());
+    for (int item = 0; item < upcPasses.size(); ++item)
+        passOver(FormVO::UPC_LABEL, item, upcPasses[item]);
+    ASSERT_TRUE(forms.completeSelectedForm());
+
+    // The portal corrects a UPC after its item was audited; the details come again, and once more after a restart.
+    portal.changeVisit("forms", [](portal::Visit& changed) {
+        for (portal::Planogram& each : changed.project.planograms)
+            each.content.replace("471230010624", "471230010631");
+    });
+    get<SelectedPlanogramModel>().setSelectedPlanogram(nullptr);
+    schedules().loadSelectedSchedule();
+    ASSERT_TRUE(waitUntil([&] { return !schedules().loading(); }));
+    ASSERT_EQ(form(FormVO::UPC_LABEL)->formItems[2]->upc, "471230010631");
+    open("forms");
+    EXPECT_TRUE(form(FormVO::UPC_LABEL)->complete);
+    rep().work(planogram, Stage::SignedOff);
+    ASSERT_TRUE(rep().upload(planogram));
+
+    const QStringList mupc = received(Config::ACTION_SUBMIT_UPC_DATA, "edf");
+    EXPECT_THAT(mupc, IsSupersetOf({"recordcount=1", "answer_471230010495_351_1=Endcap", "answer_351_2=Endcap"}));
+    EXPECT_THAT(mupc.filter(QRegularExpression("^UPC_")), ElementsAre("UPC_1=471230010495"));
+    const QStringList upc = received(Config::ACTION_SUBMIT_UPC_DATA, "uf");
+    EXPECT_THAT(upc, IsSupersetOf({"recordcount=4", "answer_361_1=Yes", "answer_362_1=1.00", "answer_361_2=No",
+                                   "answer_362_2=2.00", "answer_361_3=Yes", "answer_362_3=3.00", "answer_361_4=No",
+                                   "answer_362_4=4.00"}));
+    EXPECT_THAT(upc.filter(QRegularExpression("^UPC_")),
+                ElementsAre("UPC_1=471230010105", "UPC_2=471230010235", "UPC_3=471230010631", "UPC_4=471230010105"));
+}
+
 TEST_F(WholeVisitTest, AFormItsPlanogramAndItsVisitAreStoredTogetherOrNotAtAll) {
     open("no-questions");
     rep().fillIn(form(FormVO::INVENTORY_LABEL));

@@ -18,6 +18,39 @@ QHash<int, QList<FormItemTO>> rowsByItem(const QList<FormItemTO>& rows) {
     return byItem;
 }
 
+/// Where an item stands on an audit, which may list it more than once: each listing is audited on its own.
+struct Line {
+    int listing = 0;        ///< Among the form's listings of the item, from 0.
+    bool firstOfUpc = true; ///< Passes stored by the UPC alone, before listings were told apart, are this line's.
+};
+
+QList<Line> linesOf(const FormVO& form) {
+    QList<Line> lines;
+    QHash<int, int> listings;
+    QSet<QString> upcs;
+    for (const FormItemPtr& item : form.formItems) {
+        lines << Line{listings[item->itemControlId]++, !upcs.contains(item->upc)};
+        upcs << item->upc;
+    }
+    return lines;
+}
+
+/// None for an item that the form does not list.
+std::optional<Line> lineOf(const FormVO& form, const FormItemVO& item) {
+    const auto place =
+        std::ranges::find_if(form.formItems, [&](const FormItemPtr& each) { return each.get() == &item; });
+    return place == form.formItems.end() ? std::nullopt
+                                         : std::optional(linesOf(form).at(place - form.formItems.begin()));
+}
+
+/// What the rows of a pass over the line have in common.
+AnswerTO lineRow(const PlanogramKey& key, const FormVO& form, const FormItemVO& item, const Line& line) {
+    AnswerTO row{key, {}, 0, {}, form.type, item.upc};
+    row.itemControlId = item.itemControlId;
+    row.listing = line.listing;
+    return row;
+}
+
 /// Whether the set holds an answer to each question that asks one. The others leave their slots empty.
 bool isFinished(const FormVO& form, const AnswerSetVO& set) {
     for (qsizetype slot = 0; slot < set.answers.size(); ++slot) {
@@ -67,23 +100,13 @@ bool FormStore::restore(FormVO& form) {
 
 bool FormStore::restoreAnswerSets(const FormVO& form, FormItemVO& item) {
     const auto key = keyOf(form);
-    if (!key)
+    const std::optional<Line> line = lineOf(form, item);
+    if (!key || !line)
         return false;
 
-    const AnswerTO own{*key, {}, 0, {}, form.type, item.upc};
-    const Read<QStringList> sessions = _answers.selectSessionsByAnswer(own);
-    if (sessions.failed)
+    const AnswersDatabase::Rows rows = _answers.selectAllByLine(lineRow(*key, form, item, *line), line->firstOfUpc);
+    if (rows.failed)
         return false;
-    QList<AnswerTO> rows;
-    for (const QString& session : sessions) {
-        const AnswersDatabase::Rows found = _answers.selectAllBySession(session);
-        if (found.failed)
-            return false;
-        // A session is the time its set was begun, so a set of another item or visit begun then shares it.
-        std::ranges::copy_if(found, std::back_inserter(rows), [&](const AnswerTO& row) {
-            return row.planogramKey() == *key && row.formType == own.formType && row.upc == own.upc;
-        });
-    }
     setAnswerSets(form, item, rows);
     return true;
 }
@@ -141,14 +164,22 @@ bool FormStore::_saveCounts(const PlanogramKey& key, const FormVO& form, const Q
 
 bool FormStore::saveAnswerSet(const FormVO& form, const FormItemVO& item, const AnswerSetVO& set) {
     const auto key = keyOf(form);
-    if (!key)
+    const std::optional<Line> line = lineOf(form, item);
+    if (!key || !line)
         return false;
 
+    AnswerTO pass = lineRow(*key, form, item, *line);
+    pass.session = set.session;
+    // A pass resumed from rows that go by the UPC alone writes over them, not beside them.
+    if (line->firstOfUpc && !_answers.placeSession(pass))
+        return false;
     for (qsizetype slot = 0; slot < set.answers.size(); ++slot) {
         const AnswerPtr& answer = set.answers[slot];
         if (!answer || !answer->label)
             continue;
-        AnswerTO row{*key, {}, form.questions[slot]->questionId, answer->label, form.type, item.upc, set.session};
+        AnswerTO row = pass;
+        row.questionId = form.questions[slot]->questionId;
+        row.label = answer->label;
         if (!_answers.save(row))
             return false;
     }
@@ -180,16 +211,29 @@ bool FormStore::_restoreCounts(const PlanogramKey& key, const FormVO& form) {
 
 bool FormStore::_restoreAudit(const PlanogramKey& key, const FormVO& form) {
     const AnswersDatabase::Rows rows = _answers.selectAllByForm(key, form.type);
-    QHash<QString, QList<AnswerTO>> byUpc;
-    for (const AnswerTO& row : rows)
-        byUpc[row.upc] << row;
+    QHash<std::pair<int, int>, QList<AnswerTO>> byLine;
+    QHash<QString, QList<AnswerTO>> byUpcAlone;
+    for (const AnswerTO& row : rows) {
+        if (row.listing == AnswerTO::NO_LISTING)
+            byUpcAlone[row.upc] << row;
+        else
+            byLine[{row.itemControlId, row.listing}] << row;
+    }
 
-    for (const FormItemPtr& item : form.formItems) {
+    const QList<Line> lines = linesOf(form);
+    for (qsizetype place = 0; place < form.formItems.size(); ++place) {
+        FormItemVO& item = *form.formItems[place];
         // With nothing to ask, no pass could ever complete the item.
-        if (form.questions.isEmpty())
-            item->questionsComplete = true;
-        else if (!item->loaded)
-            setAnswerSets(form, *item, byUpc.value(item->upc));
+        if (form.questions.isEmpty()) {
+            item.questionsComplete = true;
+        } else if (!item.loaded) {
+            QList<AnswerTO> own = byLine.value({item.itemControlId, lines[place].listing});
+            if (lines[place].firstOfUpc) {
+                own << byUpcAlone.value(item.upc);
+                std::ranges::sort(own, {}, &AnswerTO::id);
+            }
+            setAnswerSets(form, item, own);
+        }
     }
     return !rows.failed;
 }

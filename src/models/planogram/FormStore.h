@@ -22,6 +22,7 @@ public:
 
     /// The form's flags, and its items' counts or answer sets.
     [[nodiscard]] bool restore(FormVO& form);
+    /// The sets of the passes over this one listing of the item, where the form lists it more than once.
     [[nodiscard]] bool restoreAnswerSets(const FormVO& form, FormItemVO& item);
 
     // Each may take several statements, which the caller's transaction makes one write.
@@ -29,6 +30,8 @@ public:
     [[nodiscard]] bool saveCounts(const FormVO& form);
     /// The count of one item, and of its twins where the form lists it more than once.
     [[nodiscard]] bool saveCount(const FormVO& form, const FormItemVO& item);
+    /// Stored with the item's listing, so that its other listings keep their own passes. Fails for an item that the
+    /// form does not list.
     [[nodiscard]] bool saveAnswerSet(const FormVO& form, const FormItemVO& item, const AnswerSetVO& set);
 
 private:

@@ -90,7 +90,7 @@ struct RecordTableTest : StorageTest {
 } // namespace
 
 TEST_F(RecordTableTest, EveryTableKeepsAllItsColumnsAndFindsARowByExactlyItsIndexedKey) {
-    checkTable(get<AnswersDatabase>(), {"questionId", "formType", "upc", "session"});
+    checkTable(get<AnswersDatabase>(), {"questionId", "formType", "itemControlId", "listing", "session"});
     checkTable(get<FormItemsDatabase>(), {"itemControlId", "type"});
     checkTable(get<FormsDatabase>(), {"type"});
     checkTable(get<PlanogramDatabase>(), {});
@@ -130,18 +130,33 @@ TEST_F(RecordTableTest, AFailedReadIsToldFromNoRowsAndNeverLeadsToASecondRow) {
 TEST_F(RecordTableTest, AnswersAreKeptApartByFormItemAndPass) {
     auto& answers = get<AnswersDatabase>();
     const QString audit = "MUPC Level Audit";
+    const auto line = [&](const char* label, int question, const QString& upc, const QString& session, int item,
+                          int listing) {
+        AnswerTO row{KEY, {}, question, label, audit, upc, session};
+        row.itemControlId = item;
+        row.listing = listing;
+        return row;
+    };
     for (AnswerTO answer : {AnswerTO{KEY, {}, 7, "first"}, AnswerTO{KEY, {}, 7, QString(), "", "", ""},
-                            AnswerTO{KEY, {}, 7, "a", audit, {}, "900"}, AnswerTO{KEY, {}, 8, "b", audit, {}, "900"},
-                            AnswerTO{KEY, {}, 7, "c", audit, {}, "100"}, AnswerTO{KEY, {}, 7, "d", audit, "42", "500"}})
+                            line("a", 7, {}, "900", 0, AnswerTO::NO_LISTING), line("b", 8, {}, "900", 0, 0),
+                            line("c", 7, {}, "900", 0, 1), line("d", 7, "42", "500", 0, 0),
+                            line("e", 7, "42", "100", 0, AnswerTO::NO_LISTING), line("f", 7, "42", "100", 31, 0)})
         ASSERT_TRUE(answers.save(answer));
 
     const auto own = answers.selectAllByForm(KEY);
     ASSERT_EQ(own.size(), 1);
     EXPECT_EQ(own.first().label, QString(""));
-    EXPECT_EQ(answers.selectAllByForm(KEY, audit).size(), 4);
-    EXPECT_EQ(answers.selectSessionsByAnswer({KEY, {}, 0, {}, audit}).join(' '), "900 100");
-    EXPECT_EQ(answers.selectAllBySession("900").size(), 2);
-    EXPECT_TRUE(answers.selectAllBySession("901").isEmpty());
+    EXPECT_EQ(answers.selectAllByForm(KEY, audit).size(), 6);
+    const auto labels = [&](const AnswerTO& key, bool byUpc) {
+        QStringList found;
+        for (const AnswerTO& row : answers.selectAllByLine(key, byUpc))
+            found << row.label.value_or("");
+        return found.join(' ');
+    };
+    EXPECT_EQ(labels(line("", 0, {}, {}, 0, 0), false), "b d");
+    EXPECT_EQ(labels(line("", 0, {}, {}, 0, 0), true), "a b d");
+    EXPECT_EQ(labels(line("", 0, "42", {}, 0, 1), true), "c e");
+    EXPECT_EQ(labels(line("", 0, "42", {}, 31, 1), false), "");
     expectIndexedLookUps(answers);
 
     AnswerTO unlabelled{KEY, {}, 9};

@@ -38,6 +38,22 @@ TEST_F(PhotoBench, Reduce) {
     report("12 megapixels to a stamped photo / djpeg | cjpeg", time, 1.5);
 }
 
+// The portal's words have no length limit, and the stamp is drawn while the rep waits on Save.
+TEST_F(PhotoBench, StampALongStoreName) {
+    const QImage picture = cameraPicture({1024, 768});
+    QString megabyte;
+    while (megabyte.size() < 1024 * 1024)
+        megabyte += "Westfork Plaza ";
+    const auto stamp = [&](const QString& storeName) {
+        return [&, storeName] {
+            QImage copy = picture;
+            return millisecondsOf([&] { SaveImageUtil::addTimestampToBitmapData(copy, device.clock, storeName); });
+        };
+    };
+    report("Stamp a photo with a store name of a megabyte / of two words",
+           compare(21, stamp(megabyte), stamp("Maple Grove")), 1.5);
+}
+
 TEST_F(PhotoBench, Upload) {
     startWithOne({});
     const QByteArray jpeg = SaveImageUtil::encode(cameraPicture({1024, 768}));

@@ -20,6 +20,8 @@ constexpr int STAMP_MARGIN = 5;
 // 10 and 12 points. In pixels, so that the resolution that a file claims for itself cannot blow the stamp up.
 constexpr int STAMP_FONT_SIZE = 13;
 constexpr int STAMP_BOX_FONT_SIZE = 16;
+// More letters than the narrowest of them fill of the stamp's width.
+constexpr qsizetype STAMP_NAME_LENGTH = 200;
 
 QSize reducedSize(QSize size, int limit) {
     const qint64 longer = std::max(size.width(), size.height());
@@ -34,6 +36,24 @@ QFont stampFont(int pixelSize) {
     font.setPixelSize(pixelSize);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
+}
+
+/// The store's name on one line of the stamp, ended by an ellipsis where it is longer. Only as much of it as could
+/// ever fit is laid out, so that a name of any length takes no longer to stamp than a short one.
+QString stampedName(const QString& storeName) {
+    QStringView kept = QStringView(storeName).left(STAMP_NAME_LENGTH);
+    // Never half a character.
+    if (kept.size() < storeName.size() && kept.back().isHighSurrogate())
+        kept.chop(1);
+    QString name;
+    for (const QChar c : kept) {
+        if (c.category() != QChar::Other_Control || c == '\n' || c == '\t')
+            name += c;
+    }
+    name = name.simplified();
+    if (storeName.size() > STAMP_NAME_LENGTH)
+        name += QChar(0x2026);
+    return QFontMetrics(stampFont(STAMP_FONT_SIZE)).elidedText(name, Qt::ElideRight, STAMP_TEXT_WIDTH);
 }
 
 /// A JPEG has no transparency, and left to itself makes it black.
@@ -98,7 +118,8 @@ QImage& SaveImageUtil::addTimestampToBitmapData(QImage& picture, const Clock& cl
 
 QString SaveImageUtil::timestampText(const Clock& clock, const QString& storeName) {
     const QString time = clock.now().toString("yyyyMMdd HH:mm");
-    return storeName.isEmpty() ? time : storeName + '\n' + time;
+    const QString name = stampedName(storeName);
+    return name.isEmpty() ? time : name + '\n' + time;
 }
 
 QByteArray SaveImageUtil::encode(const QImage& picture) {

@@ -34,6 +34,7 @@ public:
 
     /// Writes the time, below the store's name if one is given, into the bottom right corner. Returns `picture`.
     static QImage& addTimestampToBitmapData(QImage& picture, const Clock& clock, const QString& storeName = {});
+    /// What the stamp draws: the time, below one line of the store's name.
     static QString timestampText(const Clock& clock, const QString& storeName = {});
 
     /// The picture as a JPEG, white where it was transparent; empty when it could not be encoded. Any thread.

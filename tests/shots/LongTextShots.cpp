@@ -3,7 +3,9 @@
 #include "support/pages/EntryPages.h"
 #include "support/pages/ScheduleListPage.h"
 #include "support/pages/SummaryPage.h"
+#include "views/components/PortalText.h"
 
+#include <QAccessible>
 #include <QQuickWindow>
 
 namespace {
@@ -76,4 +78,30 @@ TEST_F(LongTextShots, APortalsLongWordsFoldAndLeaveEveryControlInView) {
     shot("LongText-Question");
     EXPECT_TRUE(inView(item("radioButton")));
     EXPECT_TRUE(inView(item("nextButton")));
+}
+
+// The store's name folds on its own, and the date, the city, the status and the project's id below it stay whole, on
+// the screen and in what a screen reader is told of the row.
+TEST_F(LongTextShots, AStoreNameFoldsAloneAndLeavesTheScheduleRowsFactsWhole) {
+    const QString visit = portal.addVisit().name;
+    portal.changeVisit(visit, [](portal::Visit& changed) { changed.store.name = longText("Westfork Plaza"); });
+    launch();
+    signIn();
+    entry.openFromMenu("Schedules");
+    list.waitUntilIdle();
+    const SchedulePtr listed = listedVisit(visit);
+    QQuickItem* row = list.row(listed);
+
+    const QString facts = readable(item("messageDisplay", row)->property("text").toString());
+    const QString told = readable(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Description));
+    EXPECT_FALSE(item("messageDisplay", row)->property("truncated").toBool());
+    for (const QString& fact : {listed->currentSchedule.toString("MMM-dd"), listed->storeCity, listed->projectStatus,
+                                "Project Id: " + QString::number(listed->projectId)}) {
+        ASSERT_FALSE(fact.isEmpty());
+        EXPECT_TRUE(facts.contains(fact)) << fact.toStdString();
+        EXPECT_TRUE(told.contains(fact)) << fact.toStdString();
+    }
+    EXPECT_TRUE(told.startsWith(listed->storeName.left(PortalText::SHOWN_LENGTH)));
+    EXPECT_LT(row->height(), window()->height() / 4);
+    shot("LongText-ScheduleRow");
 }

@@ -15,25 +15,29 @@ bool opensIsolate(QChar c) {
     return c.unicode() >= 0x2066 && c.unicode() <= 0x2068;
 }
 
-/// What is wrong with one text: portal words that did not come through the rule, or not set apart, or the app's
-/// own words set apart as if they were the portal's.
+/// What is wrong with one text: portal words that did not come through the rule, or not set apart, or set apart
+/// twice, or the app's own words set apart as if they were the portal's. The marked words hold no isolates of their
+/// own, so one inside another was put there by the app.
 QString faultOf(const QString& text, const QStringList& unmarked) {
     if (text.contains(PortalWords::DROPPED))
         return "shows the portal's words outside the rule";
-    int depth = 0;
-    qsizetype start = 0;
+    bool apart = false;
     bool marked = false;
+    qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (opensIsolate(c)) {
-            if (depth++ == 0)
-                start = i + 1;
-        } else if (c == POP_DIRECTIONAL_ISOLATE && depth > 0) {
-            if (--depth == 0 && !marked && !unmarked.contains(text.sliced(start, i - start)))
+            if (apart)
+                return "sets apart words twice";
+            apart = true;
+            marked = false;
+            start = i + 1;
+        } else if (c == POP_DIRECTIONAL_ISOLATE && apart) {
+            apart = false;
+            if (!marked && !unmarked.contains(text.sliced(start, i - start)))
                 return "sets apart words that are not the portal's";
-            marked = depth > 0 && marked;
         } else if (c == PortalWords::KEPT) {
-            if (depth == 0)
+            if (!apart)
                 return "shows the portal's words without setting them apart";
             marked = true;
         }
@@ -72,7 +76,7 @@ QString marked(const QString& text) {
     return text.isEmpty() ? text : text.left(1) + DROPPED + KEPT + text.mid(1);
 }
 
-void mark(portal::Visit& visit) {
+void markVisit(portal::Visit& visit) {
     for (QString* words : {&visit.store.name, &visit.store.city, &visit.store.state, &visit.store.address,
                            &visit.store.retailerName, &visit.project.name, &visit.project.description})
         *words = marked(*words);
@@ -82,6 +86,16 @@ void mark(portal::Visit& visit) {
         planogram.name = marked(planogram.name);
         planogram.content.replace(CONTENT, QString("\\1\\2") + DROPPED + KEPT);
     }
+    // The date is filled in as the reply is made, so the marks follow it.
+    if (!visit.signoff.date.isEmpty())
+        visit.signoff.date += QString(DROPPED) + KEPT;
+}
+
+void markRep(portal::Rep& rep, bool markEmail) {
+    for (QString* words : {&rep.firstName, &rep.lastName, &rep.phone})
+        *words = marked(*words);
+    if (markEmail)
+        rep.email = marked(rep.email);
 }
 
 QStringList faults(const QQuickWindow& window, const QStringList& unmarked) {

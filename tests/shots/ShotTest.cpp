@@ -36,8 +36,12 @@ void ShotTest::shot(const QString& name) {
 void ShotTest::markPortalWords(const QStringList& madeUp) {
     _unmarkedWords = madeUp;
     for (const QString& visit : portal.visitNames()) {
-        portal.changeVisit(visit, PortalWords::mark);
+        portal.changeVisit(visit, PortalWords::markVisit);
         // The app reads the status as well as showing it, so it stays as it is.
         *_unmarkedWords << portal.visit(visit).status;
     }
+    // The walks sign in as the demo rep, by the e-mail as it is.
+    const portal::Rep signsIn = portal.demoRep();
+    portal.changeReps([&](portal::Rep& rep) { PortalWords::markRep(rep, rep.repControlId != signsIn.repControlId); });
+    *_unmarkedWords << signsIn.email;
 }

@@ -98,6 +98,30 @@ TEST_F(SaveImageUtilTest, TheStampHoldsStoreAndTimeFivePixelsFromTheCornerOfAnyP
     EXPECT_EQ(stampOn(odd), box);
 }
 
+// However long the portal's name for a store, the stamp lays out one line of it, ended by an ellipsis, in its box.
+TEST_F(SaveImageUtilTest, TheStampDrawsOneLineOfAStoreNameOfAnyLength) {
+    clock.setNow({QDate(2031, 1, 9), QTime(0, 1)});
+    QString megabyte;
+    while (megabyte.size() < 1024 * 1024)
+        megabyte += "Westfork\nPlaza\t";
+    const QString time = "\n20310109 00:01";
+    const QChar ellipsis(0x2026);
+    const std::pair<QString, QString> cases[] = {
+        {"North\nside\tPlaza", "North side Plaza" + time},
+        {QString("North") + QChar(0) + QChar(0x85) + "side", "Northside" + time},
+        {QString(" \n") + QChar(0x85), time.mid(1)},
+    };
+    for (const auto& [name, stamped] : cases)
+        EXPECT_EQ(SaveImageUtil::timestampText(clock, name), stamped) << name.toStdString();
+
+    const QString drawn = SaveImageUtil::timestampText(clock, megabyte);
+    EXPECT_LT(drawn.size(), 200);
+    EXPECT_TRUE(drawn.startsWith("Westfork Plaza Westfork"));
+    EXPECT_TRUE(drawn.endsWith(ellipsis + time));
+    const QImage plain(500, 100, QImage::Format_RGB32);
+    EXPECT_EQ(stampOn(plain, megabyte), stampOn(plain, QString(200, 'W')));
+}
+
 TEST_F(SaveImageUtilTest, APhotoIsAReducedStampedJpegThatIsWhiteWhereThePictureWasTransparent) {
     const QImage photo = QImage::fromData(SaveImageUtil::createPhoto(markedPicture({700, 400}), 350, clock), "JPEG");
     EXPECT_EQ(photo.size(), QSize(350, 200));

@@ -78,9 +78,9 @@ TEST_F(PortalTextTest, AStoreNameOfAMegabyteIsShownCutAndKeptWhole) {
 
     const SchedulePtr visit = listedVisit("quick");
     QQuickItem* row = list.row(visit);
-    const QString message = shown(item("messageDisplay", row));
-    EXPECT_LE(message.size(), PortalText::SHOWN_LENGTH + 10);
-    EXPECT_TRUE(message.startsWith(QString(2, FSI) + name.left(100)));
+    const QString store = shown(item("leadDisplay", row));
+    EXPECT_LE(store.size(), PortalText::SHOWN_LENGTH + 3);
+    EXPECT_TRUE(store.startsWith(FSI + name.left(100)));
     EXPECT_LE(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Description).size(),
               PortalText::SHOWN_LENGTH + 100);
 

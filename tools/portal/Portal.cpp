@@ -175,6 +175,11 @@ void Portal::changeVisit(const QString& name, const std::function<void(Visit&)>&
     change(*found);
 }
 
+void Portal::changeReps(const std::function<void(Rep&)>& change) {
+    for (Rep& rep : _office.reps)
+        change(rep);
+}
+
 void Portal::offerSignoffDates(const QString& name, bool offered) {
     const Visit chosen = visit(name);
     for (Visit& each : _office.visits) {

@@ -59,6 +59,8 @@ public:
 
     /// Changes what the portal holds for the named visit, its store and its project included, from the next reply on.
     void changeVisit(const QString& name, const std::function<void(Visit&)>& change);
+    /// Changes every rep, those who sign in and those who only appear in teams.
+    void changeReps(const std::function<void(Rep&)>& change);
     /// Has every planogram of the named visit's project offer signoff dates, or none.
     void offerSignoffDates(const QString& name, bool offered);
 

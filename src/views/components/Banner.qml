@@ -11,6 +11,8 @@ Rectangle {
     property string iconName: "error_outline"
     property alias textName: label.objectName
     property bool closable
+    // The text is the app's own, and is shown as it is.
+    property bool ownWords
 
     signal closeClicked
 
@@ -37,7 +39,7 @@ Rectangle {
         anchors.right: root.closable ? closeButton.left : parent.right
         anchors.margins: Theme.gapSmall
         anchors.verticalCenter: parent.verticalCenter
-        text: PortalText.show(root.text)
+        text: root.ownWords ? root.text : PortalText.show(root.text)
         font: Theme.labelFont
         color: root.tone
         Accessible.role: Accessible.AlertMessage

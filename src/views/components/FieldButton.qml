@@ -10,6 +10,9 @@ Pressable {
     property string title
     property string errorString
     property string prompt
+    // The text is the app's own, and is shown as it is.
+    property bool ownWords
+    readonly property string shownText: ownWords ? text : PortalText.show(text)
     property bool textVisible: true
     // The box that the field is drawn with, which a kind of field may replace.
     readonly property SimpleTextInputSkin box: background as SimpleTextInputSkin
@@ -21,7 +24,7 @@ Pressable {
     leftPadding: inset
     topPadding: topRoom + inset
     bottomPadding: bottomRoom + inset
-    Accessible.name: (title ? title + ": " : "") + (PortalText.show(text) || prompt)
+    Accessible.name: (title ? title + ": " : "") + (shownText || prompt)
     Accessible.description: errorString
 
     background: SimpleTextInputSkin {
@@ -49,7 +52,7 @@ Pressable {
     contentItem: BodyText {
         objectName: root.text ? "textDisplay" : "promptDisplay"
         visible: root.textVisible
-        text: PortalText.show(root.text) || root.prompt
+        text: root.shownText || root.prompt
         color: root.text ? Theme.ink : Theme.quiet
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true

@@ -63,5 +63,6 @@ ListView {
         tone: Theme.quiet
         title: root.emptyTitle
         text: root.emptyText
+        ownWords: true
     }
 }

@@ -25,6 +25,8 @@ ScreenFrame {
             stacked: true
             label: root.mediator.store
             text: root.mediator.projects
+            // Each name has been set apart on its own.
+            ownWords: true
         }
     }
 

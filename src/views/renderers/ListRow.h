@@ -9,6 +9,7 @@ struct ListRow {
     Q_GADGET
     QML_VALUE_TYPE(listRow)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString lead MEMBER lead CONSTANT)
     Q_PROPERTY(QString message MEMBER message CONSTANT)
     Q_PROPERTY(QString value MEMBER value CONSTANT)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
@@ -25,6 +26,8 @@ struct ListRow {
 public:
     QString key; ///< Tells a row from the others while rows come and go. Rows without keys are matched by place.
     QString label;
+    /// Heads the message and folds on its own, so that words of any length leave the message below it whole.
+    QString lead;
     QString message;
     QString value;              ///< What the rep has entered, set strong below the message.
     QString icon = "hamburger"; ///< A name in `ImagesUtil`, or none.

@@ -13,6 +13,7 @@ TwinIconItemRenderer {
     objectName: entry.name || (entry.separator ? "separator" : "row")
     enabled: entry.enabled
     label: entry.label
+    lead: entry.lead
     message: entry.message
     value: entry.value
     iconName: entry.icon

@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Dravlin.Views
 
-// A row: an icon, a one-line label over a wrapping message and a value, and a decorator.
+// A row: an icon, a one-line label over a lead, a wrapping message and a value, and a decorator.
 Pressable {
     id: root
 
     property string label
+    property string lead
     property string message
     property string value
     property alias labelName: labelDisplay.objectName
@@ -38,6 +39,7 @@ Pressable {
     // Most rows show the portal's words, and the others say so.
     property bool ownWords
     readonly property string shownLabel: ownWords ? label : PortalText.show(label)
+    readonly property string shownLead: ownWords ? lead : PortalText.show(lead)
     readonly property string shownMessage: ownWords ? message : PortalText.show(message)
     readonly property string shownValue: ownWords ? value : PortalText.show(value)
 
@@ -54,7 +56,7 @@ Pressable {
     rightPadding: Theme.gap + (decorator.visible ? decorator.width + Theme.gapMedium : 0)
     text: shownLabel
     Accessible.role: Accessible.ListItem
-    Accessible.description: shownMessage + (shownValue ? "\n" + shownValue : "") + (status ? "\n" + status : "")
+    Accessible.description: (shownLead ? shownLead + "\n" : "") + shownMessage + (shownValue ? "\n" + shownValue : "") + (status ? "\n" + status : "")
     Accessible.selected: selected
 
     background: RowBackground {
@@ -97,6 +99,18 @@ Pressable {
             wrapMode: Text.NoWrap
             maximumLineCount: 1
             elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+
+        QuietText {
+            objectName: "leadDisplay"
+            width: parent.width
+            visible: text !== ""
+            text: root.shownLead
+            // The row's description holds the whole of it.
+            foldedLines: 2
+            tapUnfolds: false
+            color: root.dark ? Theme.textOnDark : Theme.quiet
             Accessible.ignored: true
         }
 

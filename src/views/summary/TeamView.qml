@@ -70,24 +70,28 @@ ScreenFrame {
             objectName: "teamLeadLabel"
             label: "Team lead"
             text: root.mediator.teamLead ? "Yes" : "No"
+            ownWords: true
         }
 
         LabelValue {
             objectName: "isDMLabel"
             label: "DM"
             text: root.mediator.isDM ? "Yes" : "No"
+            ownWords: true
         }
 
         LabelValue {
             objectName: "assignedHoursLabel"
             label: "Assigned hours"
             text: root.mediator.assignedHours
+            ownWords: true
         }
 
         LabelValue {
             objectName: "repActualMinutesLabel"
             label: "Actual time"
             text: root.mediator.actualMinutes
+            ownWords: true
         }
     }
 
@@ -103,12 +107,14 @@ ScreenFrame {
             objectName: "teamIdLabel"
             label: "Rep ID"
             text: root.mediator.teamId
+            ownWords: true
         }
 
         LabelValue {
             objectName: "teamMemberIdLabel"
             label: "Provider ID"
             text: root.mediator.teamMemberId
+            ownWords: true
         }
     }
 }

@@ -21,6 +21,7 @@ ScreenFrame {
             choices: root.mediator.minutes
             closesOnPick: false
             text: "Set Minutes"
+            ownWords: true
         }
 
         SimpleCheckBox {
@@ -52,6 +53,7 @@ ScreenFrame {
     Banner {
         textName: "totalTimeLabel"
         text: root.mediator.allocation
+        ownWords: true
         tone: root.mediator.canAccept ? Theme.success : root.mediator.overallocated ? Theme.danger : Theme.warning
         iconName: root.mediator.canAccept ? "check_circle" : "schedule"
         radius: 0

@@ -59,7 +59,6 @@ ScreenFrame {
             objectName: "completeDateLabel"
             label: "Completed on"
             text: root.mediator.completeDate
-            ownWords: true
         }
 
         LabelValue {

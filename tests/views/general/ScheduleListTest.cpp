@@ -82,8 +82,8 @@ TEST(ScheduleRowTest, TheMessageLeavesOutWhatIsNotSet) {
     visit.storeCity = "Dublin";
     visit.projectStatus = "Confirmed";
     visit.projectId = 41;
-    EXPECT_EQ(ScreenTest::readable(scheduleRow(visit).message),
-              "Riverside, Mar-07, Dublin, OH\nConfirmed\nProject Id: 41");
+    EXPECT_EQ(ScreenTest::readable(scheduleRow(visit).lead), "Riverside");
+    EXPECT_EQ(ScreenTest::readable(scheduleRow(visit).message), "Mar-07, Dublin, OH\nConfirmed\nProject Id: 41");
 }
 
 TEST(ScheduleRowTest, TheIconTellsHowSoonAVisitIsDueAndWhetherItIsOnTheDevice) {

@@ -16,9 +16,10 @@ void StoresMediator::setView() {
 
 ListRow StoresMediator::_describe(const StoreGroup& group) {
     const ScheduleVO& first = *group.constFirst();
-    return {.label = first.storeName,
+    return {.label = PortalText::shown(first.storeName),
             .message = QString("Store Number: %1\nStore Id: %2\n").arg(first.storeNumber).arg(first.storeId) +
-                       PortalText::shown(first.storeCity) + ", " + PortalText::shown(first.storeState)};
+                       PortalText::shown(first.storeCity) + ", " + PortalText::shown(first.storeState),
+            .ownWords = true};
 }
 
 void StoresMediator::_regroup() {

@@ -3,6 +3,7 @@
 #include "models/SelectedScheduleModel.h"
 #include "utils/ContactLink.h"
 #include "views/components/ExternalLinks.h"
+#include "views/components/PortalText.h"
 #include "vos/ScheduleDetailsVO.h"
 #include "vos/ScheduleVO.h"
 #include "vos/TeamMemberVO.h"
@@ -11,9 +12,12 @@
 namespace {
 
 ListRow rowOf(const TeamMemberPtr& member) {
-    QStringList contacts{member->phone, member->email};
-    contacts.removeAll(QString());
-    ListRow row{.label = member->fullName(), .message = contacts.join(" | ")};
+    QStringList contacts;
+    for (const QString& contact : {member->phone, member->email}) {
+        if (!contact.isEmpty())
+            contacts << PortalText::shown(contact);
+    }
+    ListRow row{.label = PortalText::shown(member->fullName()), .message = contacts.join(" | "), .ownWords = true};
     if (!member->phone.isEmpty()) {
         row.decorator = "phone";
         row.decoratorAction = "Call " + row.label;

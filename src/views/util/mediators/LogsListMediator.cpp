@@ -4,7 +4,29 @@
 #include "utils/FileUtil.h"
 #include "utils/ServiceConfigUtil.h"
 #include "views/components/ExternalLinks.h"
+#include "views/components/PortalText.h"
 #include "vos/ScheduleVO.h"
+
+namespace {
+
+QString dateOf(const ScheduleVO& schedule) {
+    return schedule.logDate.toString("ddd, MMM. d, yyyy 'at' h:mm AP");
+}
+
+/// The visit's ids, a line each, under the store's name as it is given.
+QString linesOf(const ScheduleVO& schedule, const QString& storeName) {
+    const QStringList lines{
+        "Store: " + storeName + ' ' + QString::number(schedule.storeId),
+        "Store Id: " + QString::number(schedule.storeId),
+        "Retailer Id: " + QString::number(schedule.retailerId),
+        "Division Id: " + QString::number(schedule.divisionId),
+        "Project Id: " + QString::number(schedule.projectId),
+        "Order Control Id: " + QString::number(schedule.orderControlId),
+    };
+    return lines.join('\n');
+}
+
+} // namespace
 
 LogsListMediator::LogsListMediator(MediatorContext& context, const FileUtil& files, ShareService& shareService)
     : ViewMediatorBase(context), _files(files), _shareService(shareService) {}
@@ -13,8 +35,8 @@ void LogsListMediator::share(int row) {
     const Log* log = _listOfLogs->at(row);
     if (!log || !_shareService.isSupported())
         return;
-    const ListRow shown = _describe(*log);
-    _shareService.share({log->file.filePath(), shown.message + "\nDate: " + shown.label,
+    const ScheduleVO& schedule = *log->schedule;
+    _shareService.share({log->file.filePath(), linesOf(schedule, schedule.storeName) + "\nDate: " + dateOf(schedule),
                          ExternalLinks::getMimeTypeByExtension(log->file.suffix())});
 }
 
@@ -31,13 +53,7 @@ void LogsListMediator::setViewOnce() {
 
 ListRow LogsListMediator::_describe(const Log& log) {
     const ScheduleVO& schedule = *log.schedule;
-    const QStringList lines{
-        "Store: " + schedule.storeName + ' ' + QString::number(schedule.storeId),
-        "Store Id: " + QString::number(schedule.storeId),
-        "Retailer Id: " + QString::number(schedule.retailerId),
-        "Division Id: " + QString::number(schedule.divisionId),
-        "Project Id: " + QString::number(schedule.projectId),
-        "Order Control Id: " + QString::number(schedule.orderControlId),
-    };
-    return {.label = schedule.logDate.toString("ddd, MMM. d, yyyy 'at' h:mm AP"), .message = lines.join('\n')};
+    return {.label = dateOf(schedule),
+            .message = linesOf(schedule, PortalText::shown(schedule.storeName)),
+            .ownWords = true};
 }

@@ -46,8 +46,12 @@ void ChecklistMediator::editNotes(const QString& notes) {
 }
 
 ListRow ChecklistMediator::_describe(const Task& task) {
-    return {
-        .label = task.title, .message = task.description, .decorator = decoratorOf(task.status), .status = task.status};
+    // The tasks are the app's, and the notes the rep's.
+    return {.label = task.title,
+            .message = task.description,
+            .decorator = decoratorOf(task.status),
+            .status = task.status,
+            .ownWords = true};
 }
 
 void ChecklistMediator::_onStatuses_pickedHandler() {

@@ -1,5 +1,6 @@
 #include "views/workorders/mediators/PayrollMediator.h"
 
+#include "views/components/PortalText.h"
 #include "vos/ViewTitles.h"
 
 PayrollMediator::PayrollMediator(MediatorContext& context, PayrollModel& payrollModel)
@@ -54,9 +55,10 @@ void PayrollMediator::setView() {
 }
 
 ListRow PayrollMediator::_describe(const TeamMemberVO& member) {
-    return {.label = member.fullName(),
+    return {.label = PortalText::shown(member.fullName()),
             .message = member.timeWorked < 0 ? "No Time Selected" : QString("Total Time: %1").arg(member.timeWorked),
-            .decorator = "updown"};
+            .decorator = "updown",
+            .ownWords = true};
 }
 
 void PayrollMediator::_onMinutes_pickedHandler(int minutes) {

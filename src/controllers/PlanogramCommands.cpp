@@ -39,7 +39,7 @@ void SubmitSelectedFormCompleteCommand::execute(const ServiceResponseEvent::Form
     if (result.hasData())
         formModel.submitFormComplete(form);
     else
-        formModel.submitFormFailed(form, result.errorText());
+        formModel.submitFormFailed(form, result.errorText(), result.answered);
 }
 
 void SubmitQuestionsCommand::execute(const PlanogramPtr& planogram) const {
@@ -50,7 +50,7 @@ void SubmitQuestionsCompleteCommand::execute(const ServiceResponseEvent::Text& r
     TrackingEvent::step("Submit Questions Result", result.toString(ServiceResponseEvent::QUESTIONS_WORKORDER_RESULT))
         .raise(bus);
     if (!result.hasData()) {
-        planogramModel.submitQuestionsFailed(result.errorText());
+        planogramModel.submitQuestionsFailed(result.errorText(), result.answered);
         return;
     }
     // Kept before the questions count as sent: the app may end before the upload does, and the rep needs the number.
@@ -74,5 +74,5 @@ void UploadImageCompleteCommand::execute(const ServiceResponseEvent::Text& resul
         planogramModel.uploadImageComplete(result.extra.planogram, result.extra.filePath,
                                            result.data.value_or(QString()));
     else
-        planogramModel.uploadImageFailed(result.errorText());
+        planogramModel.uploadImageFailed(result.errorText(), result.answered);
 }

@@ -112,6 +112,8 @@ struct ModelUpdateEvent {
     static constexpr EventType<QString> SELECTED_PLANOGRAM_UPLOAD_PART_FAILED{"selectedPlanogramUploadPartFailed"};
     /// The portal has accepted a part or a step, and the device could not record that. Comes before its completion.
     static constexpr EventType<> UPLOAD_MARK_NOT_STORED{"uploadMarkNotStored"};
+    /// No reply came to a part of the upload, so the portal may have it. Comes before its failure.
+    static constexpr EventType<> UPLOAD_PART_UNANSWERED{"uploadPartUnanswered"};
 
     static constexpr EventType<QuestionPtr> CURRENT_QUESTION_CHANGE{"currentQuestionChange"};
     static constexpr EventType<AnswerPtr> CURRENT_QUESTION_ANSWER_CHANGE{"currentQuestionAnswerChange"};

@@ -34,6 +34,7 @@ ScheduleUpload::ScheduleUpload(EventBus& bus, SelectedScheduleModel& scheduleMod
     listen(ModelUpdateEvent::SELECTED_SCHEDULE_PAYROLL_UPLOAD_COMPLETE, &ScheduleUpload::_onPart_completeHandler);
     listen(ModelUpdateEvent::SELECTED_SCHEDULE_PAYROLL_UPLOAD_FAILED, &ScheduleUpload::_onPart_failedHandler);
     listen(ModelUpdateEvent::UPLOAD_MARK_NOT_STORED, &ScheduleUpload::_onMark_notStoredHandler);
+    listen(ModelUpdateEvent::UPLOAD_PART_UNANSWERED, &ScheduleUpload::_onPart_unansweredHandler);
     // Any other request about the visit is waited out too: fresh details would change what is being sent.
     listen(ModelUpdateEvent::SELECTED_SCHEDULE_LOADING_CHANGE, &ScheduleUpload::_loadNextPartLater);
 }
@@ -169,6 +170,7 @@ QString ScheduleUpload::_countPhotos() {
 void ScheduleUpload::_begin(Part part) {
     _position.part = part;
     _awaiting = true;
+    _unanswered = false;
     _bus.dispatch(UploadEvent::PART_START);
 }
 
@@ -184,10 +186,16 @@ void ScheduleUpload::_onPart_completeHandler() {
 }
 
 void ScheduleUpload::_onPart_failedHandler(const QString& message) {
-    if (std::exchange(_awaiting, false))
-        _stop(State::Failed, message.isEmpty() ? NOT_ACCEPTED : message);
-    else
+    const bool unanswered = std::exchange(_unanswered, false);
+    if (!std::exchange(_awaiting, false)) {
         _loadNextPartLater();
+        return;
+    }
+    QString text = message.isEmpty() ? QString(NOT_ACCEPTED) : message;
+    // The protocol has no way to ask whether the part arrived, so Retry stays, and the rep is told what it may do.
+    if (unanswered)
+        text += '\n' + QString(SelectedScheduleModel::STEP_UNKNOWN);
+    _stop(State::Failed, text);
 }
 
 void ScheduleUpload::_onMark_notStoredHandler() {

@@ -60,6 +60,7 @@ private:
     void _stop(State state, const QString& error = {});
     void _onPart_completeHandler();
     void _onPart_failedHandler(const QString& message);
+    void _onPart_unansweredHandler() { _unanswered = _awaiting; }
     void _onMark_notStoredHandler();
 
     EventBus& _bus;
@@ -72,8 +73,9 @@ private:
     Position _position;
     QString _error;
     int _planogramIndex = 0;
-    bool _opened = false;   ///< The planogram at the index has been selected and restored.
-    bool _awaiting = false; ///< The part in flight is this visit's, and not one that another has left behind.
+    bool _opened = false;     ///< The planogram at the index has been selected and restored.
+    bool _awaiting = false;   ///< The part in flight is this visit's, and not one that another has left behind.
+    bool _unanswered = false; ///< No reply came to it, so the portal may have it.
     bool _paused = true;
     /// A part of this visit is marked as sent in memory only, and would go out again after a restart.
     bool _markLost = false;

@@ -266,8 +266,10 @@ void SelectedFormModel::submitFormComplete(const FormPtr& form) {
     _bus.dispatch(ModelUpdateEvent::SELECTED_PLANOGRAM_UPLOAD_PART_COMPLETE, form);
 }
 
-void SelectedFormModel::submitFormFailed(const FormPtr& form, const QString& message) {
+void SelectedFormModel::submitFormFailed(const FormPtr& form, const QString& message, bool answered) {
     _endPart(form);
+    if (!answered)
+        _bus.dispatch(ModelUpdateEvent::UPLOAD_PART_UNANSWERED);
     _bus.dispatch(ModelUpdateEvent::SELECTED_PLANOGRAM_UPLOAD_PART_FAILED, message);
 }
 

@@ -60,7 +60,8 @@ public:
     bool selectedFormLoading() const { return _loading; }
     void submitForm();
     void submitFormComplete(const FormPtr& form);
-    void submitFormFailed(const FormPtr& form, const QString& message);
+    /// `answered` is false when no reply came, and the portal may have taken it.
+    void submitFormFailed(const FormPtr& form, const QString& message, bool answered = true);
 
 private:
     void _beginPass(bool resume) override;

@@ -324,8 +324,10 @@ bool SelectedPlanogramModel::_beginPart(bool alreadySent) {
     return !alreadySent;
 }
 
-void SelectedPlanogramModel::_failPart(const QString& message) {
+void SelectedPlanogramModel::_failPart(const QString& message, bool answered) {
     _setLoading(false);
+    if (!answered)
+        _bus.dispatch(ModelUpdateEvent::UPLOAD_PART_UNANSWERED);
     _bus.dispatch(ModelUpdateEvent::SELECTED_PLANOGRAM_UPLOAD_PART_FAILED, message);
 }
 

@@ -74,7 +74,8 @@ public:
     bool loading() const { return _loading; }
     void submitQuestions();
     void submitQuestionsComplete(const PlanogramPtr& planogram);
-    void submitQuestionsFailed(const QString& message) { _failPart(message); }
+    /// `answered` is false when no reply came, and the portal may have taken it.
+    void submitQuestionsFailed(const QString& message, bool answered = true) { _failPart(message, answered); }
 
     bool isImageUploaded(const QString& path) const;
     void uploadImage(QString path);
@@ -82,7 +83,8 @@ public:
     double uploadPercentage() const { return _uploadPercentage; }
     void uploadProgress(qint64 sent, qint64 total);
     void uploadImageComplete(const PlanogramPtr& planogram, const QString& path, const QString& confirmation);
-    void uploadImageFailed(const QString& message) { _failPart(message); }
+    /// `answered` is false when no reply came, and the portal may have taken it.
+    void uploadImageFailed(const QString& message, bool answered = true) { _failPart(message, answered); }
 
 private:
     void _beginPass(bool resume) override;
@@ -102,7 +104,7 @@ private:
     bool _canSend();
     /// Whether the part is still to be sent.
     bool _beginPart(bool alreadySent);
-    void _failPart(const QString& message);
+    void _failPart(const QString& message, bool answered = true);
     void _setLoading(bool loading);
 
     DatabaseConnection& _connection;

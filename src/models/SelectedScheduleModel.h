@@ -107,7 +107,8 @@ public:
     /// One that is on its way is not sent again, and one that the portal has already is complete at once.
     void submitPayroll();
     void submitPayrollComplete(const SchedulePtr& schedule);
-    void submitPayrollFailed(const SchedulePtr& schedule, const QString& text);
+    /// `answered` is false when no reply came, and the portal may have taken it.
+    void submitPayrollFailed(const SchedulePtr& schedule, const QString& text, bool answered = true);
 
 private:
     template <class Payload>

@@ -117,8 +117,10 @@ void SelectedScheduleModel::submitPayrollComplete(const SchedulePtr& schedule) {
                   ModelUpdateEvent::SELECTED_SCHEDULE_PAYROLL_UPLOAD_COMPLETE);
 }
 
-void SelectedScheduleModel::submitPayrollFailed(const SchedulePtr& schedule, const QString& text) {
+void SelectedScheduleModel::submitPayrollFailed(const SchedulePtr& schedule, const QString& text, bool answered) {
     _sendingPayroll.removeOne(schedule);
+    if (!answered)
+        _bus.dispatch(ModelUpdateEvent::UPLOAD_PART_UNANSWERED);
     _conclude(schedule, ModelUpdateEvent::SELECTED_SCHEDULE_PAYROLL_UPLOAD_FAILED, text);
 }
 

@@ -70,6 +70,9 @@ protected:
                });
     }
 
+    /// A web page or a document is shown as it comes, and so is a page in its place: only https rules that out.
+    static constexpr char SHOWN_AS_IT_COMES[] = "A page in the place of a web page or a document is shown for it";
+
     /// The sign-in is where the app begins, and the terms must be accepted to go on; every other screen has a way back.
     bool canLeave() {
         return currentView() == "LoginView" || currentView() == "MobileTermsAndConditionsView" ||
@@ -150,6 +153,8 @@ TEST_P(NetworkTest, SigningInAndTheList) {
 }
 
 TEST_P(NetworkTest, TheTermsPage) {
+    if (GetParam() == Fault::WifiPage)
+        GTEST_SKIP() << SHOWN_AS_IT_COMES;
     launch();
     const portal::Rep rep = portal.demoRep();
     meet(
@@ -191,10 +196,24 @@ TEST_P(NetworkTest, TheReschedule) {
     steps.fillInReschedule("Weather");
     tap("submitButton");
     waitFor("the terms", [&] { return currentView() == "ReschedulePartThreeView" && isEnabled("acceptButton"); });
-    meet(Config::ACTION_SET_RESCHEDULE, tapping("acceptButton"), isOn("SummaryView"));
+    if (GetParam() != Fault::Garbage) {
+        meet(Config::ACTION_SET_RESCHEDULE, tapping("acceptButton"), isOn("SummaryView"));
+        return;
+    }
+    // The portal moves the visit, and its reply cannot be read. Sent again, the move is refused by the portal, which
+    // has made it: the rep hears both, and nothing is moved twice.
+    portal.fail(Config::ACTION_SET_RESCHEDULE, GetParam());
+    tap("acceptButton");
+    waitFor("the unreadable reply", [&] { return textOf("errorLabel") == UNREADABLE_REPLY; });
+    tap("acceptButton");
+    waitFor("the portal's refusal", [&] { return textOf("errorLabel") == "That date or reason is not on offer."; });
+    EXPECT_EQ(portal.accepted(Config::ACTION_SET_RESCHEDULE).size(), 1);
+    EXPECT_TRUE(isShown("homeButton") && isEnabled("homeButton"));
 }
 
 TEST_P(NetworkTest, TheDownloadRun) {
+    if (GetParam() == Fault::WifiPage)
+        GTEST_SKIP() << SHOWN_AS_IT_COMES;
     launchSignedIn();
     entry.openFromMenu("Schedules");
     list.waitUntilIdle();
@@ -217,6 +236,8 @@ TEST_P(NetworkTest, TheDownloadRun) {
 }
 
 TEST_P(NetworkTest, TheDocumentsAndTheStepsBeforeTheWork) {
+    if (GetParam() == Fault::WifiPage)
+        GTEST_SKIP() << SHOWN_AS_IT_COMES;
     launchSignedIn();
     const SchedulePtr visit = selectVisit("steps");
     summary.open();
@@ -286,9 +307,7 @@ TEST_P(NetworkTest, EachPartOfTheUpload) {
     // Seven forms, the questions, a photo, the signature and the payroll.
     EXPECT_EQ(distinctParts(portal.accepted()).size(), 11);
     EXPECT_EQ(uploadPartsOf(portal.requests()).size(), 11 + failures) << "Sent again only at the rep's word";
-    if (GetParam() != Fault::Garbage) {
-        EXPECT_EQ(failures, GetParam() == Fault::Delay || GetParam() == Fault::Hold ? 0 : 11);
-    }
+    EXPECT_EQ(failures, GetParam() == Fault::Delay || GetParam() == Fault::Hold ? 0 : 11);
     portal.behave();
     signoff.finishUpload();
     EXPECT_EQ(markedParts(), 0);
@@ -298,9 +317,6 @@ INSTANTIATE_TEST_SUITE_P(EachFault, NetworkTest, testing::ValuesIn([] {
                              std::vector<Fault> faults;
                              for (const QString& name : portal::faultNames())
                                  faults.push_back(*portal::faultNamed(name));
-                             // Most parts take any reply without an error for done, a page in the portal's place
-                             // too: only https rules that out.
-                             std::erase(faults, Fault::WifiPage);
                              return faults;
                          }()),
                          [](const auto& each) {

@@ -4,7 +4,10 @@
 #include "events/ModelUpdateEvent.h"
 #include "events/TrackingEvent.h"
 #include "models/DocumentFetcher.h"
+#include "models/ScheduleUpload.h"
 #include "models/UserModel.h"
+#include "services/remote/PortalReply.h"
+#include "support/FinishedVisit.h"
 #include "support/pages/EntryPages.h"
 #include "support/pages/SummaryPage.h"
 #include "views/VisitRequestTest.h"
@@ -12,11 +15,14 @@
 namespace {
 
 constexpr QLatin1StringView REFUSAL{"The portal is closed for maintenance."};
+const QString LOST =
+    QString("Network connection not available to the Internet\n") + SelectedScheduleModel::STEP_UNKNOWN;
 
 enum class Cover {
     Countdown, ///< The clear's countdown, taken off by asking for the extension.
     Warning,   ///< "Turn On Geolocation", as location access goes off and comes back.
     Alert,     ///< The error report, opened over the screen and left by Home.
+    None,
 };
 
 enum class Road {
@@ -24,6 +30,10 @@ enum class Road {
     WarningOnReturn, ///< The reply lands under the countdown, and the warning comes as the screen returns.
     AfterHome,       ///< The rep goes Home from the countdown, the reply lands, and the rep opens the screen again.
     AnotherRep,      ///< The rep goes Home and Exit, and another rep signs in while the reply is on its way.
+    /// What comes back cannot be the portal's: a store's Wi-Fi page in its place, or, where the portal has taken the
+    /// send, bytes that are not text.
+    PageInReply,
+    LostReply, ///< The portal takes the send, or refuses it, and the connection closes before its reply.
 };
 
 class VerdictTest;
@@ -111,6 +121,12 @@ public:
     void setLocation(bool on) {
         device.location.muted = !on;
         bus().dispatch(ModelUpdateEvent::LOCATION_STATUS_CHANGE, on);
+    }
+
+    void openUploadOfAFinishedVisit() {
+        visit = selectVisit(portal.addVisit({.planograms = 1, .photos = 1, .forms = {"pf"}, .items = 1}).name);
+        finishSelectedVisit(app->context().injector);
+        openScreen(ViewTitles::CHECKLIST_VIEW);
     }
 
     void land() {
@@ -243,6 +259,29 @@ const Sender trainingScreen{
     .refusalText = "Kit Parts List could not be downloaded. Tap it to try again.",
 };
 
+/// A part of a finished visit's upload, which the upload screen sends as the parts before it are taken.
+Sender uploadPart(const char* name, const QString& action, const QString& retryButton) {
+    return {
+        .name = name,
+        .action = action,
+        .open =
+            [](VerdictTest& test) {
+                test.signIn();
+                test.openUploadOfAFinishedVisit();
+            },
+        .send = [](VerdictTest& test) { test.openScreen(ViewTitles::UPLOADING_VIEW); },
+        .sendButton = retryButton,
+        .movedOn =
+            [](VerdictTest& test) { return test.get<ScheduleUpload>().state() != ScheduleUpload::State::Failed; },
+    };
+}
+
+const Sender orderPart = uploadPart("Order", ServiceConfigUtil::ACTION_SUBMIT_FORM_ORDER, "formRetryButton");
+const Sender questionsPart =
+    uploadPart("Questions", ServiceConfigUtil::ACTION_SUBMIT_QUESTIONS_WORKORDER, "questionsRetryButton");
+const Sender photoPart = uploadPart("Photo", ServiceConfigUtil::ACTION_UPLOAD_IMAGE, "uploadImagesRetryButton");
+const Sender payrollPart = uploadPart("Payroll", ServiceConfigUtil::ACTION_CONFIRM_PAYROLL, "payrollRetryButton");
+
 const Row rows[] = {
     {&signInScreen, Cover::Warning, Road::UnderTheCover},
     {&signInScreen, Cover::Countdown, Road::WarningOnReturn},
@@ -259,12 +298,26 @@ const Row rows[] = {
     {&rescheduleScreen, Cover::Warning, Road::UnderTheCover},
     {&trainingScreen, Cover::Countdown, Road::AfterHome},
     {&trainingScreen, Cover::Countdown, Road::WarningOnReturn},
+    {&signInScreen, Cover::None, Road::PageInReply},
+    {&termsScreen, Cover::None, Road::PageInReply},
+    {&precallScreen, Cover::None, Road::PageInReply},
+    {&componentsScreen, Cover::None, Road::PageInReply},
+    {&checkInScreen, Cover::None, Road::PageInReply},
+    {&rescheduleScreen, Cover::None, Road::PageInReply},
+    {&orderPart, Cover::None, Road::PageInReply},
+    {&questionsPart, Cover::None, Road::PageInReply},
+    {&checkInScreen, Cover::None, Road::LostReply},
+    {&orderPart, Cover::None, Road::LostReply},
+    {&questionsPart, Cover::None, Road::LostReply},
+    {&photoPart, Cover::None, Road::LostReply},
+    {&payrollPart, Cover::None, Road::LostReply},
 };
 
 std::string nameOf(const testing::TestParamInfo<std::tuple<Row, bool>>& info) {
     const auto& [row, taken] = info.param;
-    static const char* covers[] = {"Countdown", "Warning", "Alert"};
-    static const char* roads[] = {"UnderTheCover", "WarningOnReturn", "AfterHome", "AnotherRep"};
+    static const char* covers[] = {"Countdown", "Warning", "Alert", ""};
+    static const char* roads[] = {"UnderTheCover", "WarningOnReturn", "AfterHome",
+                                  "AnotherRep",    "PageInReply",     "LostReply"};
     return std::string(row.sender->name) + covers[int(row.cover)] + roads[int(row.road)] +
            (taken ? "Taken" : "Refused");
 }
@@ -279,7 +332,12 @@ TEST_P(VerdictTest, NothingGoesOutTwiceAndEachVerdictIsShownByTheScreenOfItsOwnS
     portal.clearRequests();
     if (!taken)
         portal.reply(action, (QString("error=1~error_message=") + REFUSAL).toUtf8());
-    portal.hold(action);
+    if (row.road == Road::PageInReply)
+        portal.fail(action, taken ? portal::Fault::Garbage : portal::Fault::WifiPage);
+    else if (row.road == Road::LostReply)
+        portal.fail(action, portal::Fault::DropAfter);
+    else
+        portal.hold(action);
     sender.send(*this);
 
     switch (row.road) {
@@ -331,6 +389,18 @@ TEST_P(VerdictTest, NothingGoesOutTwiceAndEachVerdictIsShownByTheScreenOfItsOwnS
         signIn();
         sender.reopen(*this);
         break;
+    case Road::PageInReply:
+    case Road::LostReply:
+        // No verdict of the portal's comes, so the rep is told what is known, and may send again.
+        waitFor("the screen to tell", [&] { return !shownError().isEmpty(); });
+        settle();
+        EXPECT_EQ(shownError(), row.road == Road::PageInReply ? QString(UNREADABLE_REPLY) : LOST);
+        EXPECT_EQ(portal.requests(action).size(), 1);
+        EXPECT_EQ(portal.accepted(action).size(), taken ? 1 : 0);
+        sender.refill(*this);
+        waitFor("the send offered again", [&] { return isEnabled(sender.sendButton); });
+        EXPECT_FALSE(sender.movedOn(*this));
+        return;
     }
     settle();
 

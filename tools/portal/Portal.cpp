@@ -12,6 +12,7 @@
 
 #include <QHttpServer>
 #include <QSslServer>
+#include <QStringEncoder>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -55,6 +56,14 @@ Response responseOf(Fault fault, const Request& request, const QString& baseUrl)
 /// Separators out of place, unclosed markup and bytes that are not UTF-8.
 QByteArray garbage() {
     return QByteArrayLiteral("\xff\xfe<pd><p>\0\x01!*!^!|&#;</../\xc3\x28\x80]]>").repeated(8);
+}
+
+/// The same text in another charset.
+Response recoded(Response response, const QByteArray& charset) {
+    QStringEncoder encoder(charset.constData());
+    response.body = encoder.encode(QString::fromUtf8(response.body));
+    response.contentType = response.contentType.split(';').first() + "; charset=" + charset;
+    return response;
 }
 
 constexpr char CONNECTION_NUMBER[] = "portalConnectionNumber";
@@ -297,6 +306,8 @@ void Portal::_receive(Request request, const Exchange& exchange) {
     }
     if (request.fault == Fault::Garbage)
         response.body = garbage();
+    else if (!_charset.isEmpty() && response.contentType.startsWith("text/"))
+        response = recoded(response, _charset);
     response.headers.insert(_headers);
     request.reply = response.body;
 

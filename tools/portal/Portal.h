@@ -98,6 +98,9 @@ public:
     void setKeepAlive(int seconds) {
         _setHeader("Keep-Alive", seconds > 0 ? "timeout=" + QByteArray::number(seconds) : "");
     }
+    /// Writes its text replies in this charset from now on, and names it in their Content-Type, as a proxy that
+    /// recodes them might. Empty goes back to UTF-8.
+    void setCharset(const QByteArray& charset) { _charset = charset; }
     /// How long Fault::Delay lasts.
     void setDelay(std::chrono::milliseconds delay) { _delay = delay; }
 
@@ -143,6 +146,7 @@ private:
     Script<bool> _hangUps;
     std::chrono::milliseconds _delay{3000};
     QMap<QByteArray, QByteArray> _headers;
+    QByteArray _charset;
     QList<HeldReply> _held;
 };
 

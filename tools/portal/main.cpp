@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringEncoder>
 #include <QTextStream>
 #include <QTime>
 
@@ -45,11 +46,14 @@ int main(int argc, char* argv[]) {
         "action=name");
     const QCommandLineOption versionOption("app-version", "Announce <version> as the current app.", "version");
     const QCommandLineOption downloadOption("app-download", "Say that the current app is at <address>.", "address");
+    const QCommandLineOption charsetOption(
+        "charset", "Write text replies in <charset>, such as ISO-8859-1 or UTF-16LE, and say so in their Content-Type.",
+        "charset");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("A stand-in portal with demo visits, for working on Dravlin.");
     parser.addHelpOption();
-    parser.addOptions({portOption, faultOption, versionOption, downloadOption});
+    parser.addOptions({portOption, faultOption, versionOption, downloadOption, charsetOption});
     parser.process(app);
 
     portal::Portal portal;
@@ -57,6 +61,12 @@ int main(int argc, char* argv[]) {
         portal.setAppVersion(parser.value(versionOption));
     if (parser.isSet(downloadOption))
         portal.setAppDownload(parser.value(downloadOption));
+    if (parser.isSet(charsetOption)) {
+        const QByteArray charset = parser.value(charsetOption).toLatin1();
+        if (!QStringEncoder(charset.constData()).isValid())
+            return failWith(QString("there is no charset '%1'").arg(parser.value(charsetOption)));
+        portal.setCharset(charset);
+    }
 
     for (const QString& setting : parser.values(faultOption)) {
         const QString action = setting.section('=', 0, 0);

@@ -140,7 +140,10 @@ void CustomURLLoader::_onReply_finishedHandler() {
     const std::optional<QString> failure = failureOf(*_reply);
     _endedWhole = !failure;
     _portalKeepsFor = keptFor(*_reply);
-    _finish({failure ? QString() : QString::fromUtf8(_reply->readAll()), failure});
+    if (failure)
+        _finish({.failure = failure});
+    else
+        _finish({.body = _reply->readAll(), .contentType = _reply->rawHeader("Content-Type")});
 }
 
 void CustomURLLoader::_onTimer_completeHandler() {

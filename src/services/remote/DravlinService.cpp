@@ -43,11 +43,11 @@ DravlinService::DravlinService(EventBus& bus, Clock& clock, const AppSettings& s
 /// The handler that turns a request's reply or failure into its one result.
 template <class Result, class Rule>
 ReplyHandler DravlinService::_judge(const RequestObject& request, EventType<Result> type, Rule rule,
-                                    const RequestSubject& subject) {
-    return [this, request, type, rule, subject](const PortalReply& reply) {
+                                    const RequestSubject& subject, ReplyRules::Shape shape) {
+    return [this, request, type, rule, subject, shape](const PortalReply& reply) {
         if (reply.failure)
             _trackError(request, *reply.failure);
-        Result result = reply.failure ? Result{.errorMessage = reply.failure, .answered = false} : rule(reply.text);
+        Result result = ReplyRules::judge<Result>(reply, rule, shape);
         result.extra = subject;
         _bus.dispatch(type, std::move(result));
     };
@@ -55,12 +55,12 @@ ReplyHandler DravlinService::_judge(const RequestObject& request, EventType<Resu
 
 template <class Result, class Rule>
 void DravlinService::_send(RequestObject request, EventType<Result> type, Rule rule, const RequestSubject& subject,
-                           bool isWork) {
+                           bool isWork, ReplyRules::Shape shape) {
     // Tracking takes the password out of the request, so the body is copied first.
     RequestObject body = request;
     body.set("app_version", _appVersion);
     TrackingEvent::step("serviceRequest", &request).raise(_bus);
-    ReplyHandler onReply = _judge(request, type, rule, subject);
+    ReplyHandler onReply = _judge(request, type, rule, subject, shape);
     _transport.post(body, isWork ? _countedAsWork(std::move(onReply)) : std::move(onReply));
 }
 
@@ -146,14 +146,15 @@ void DravlinService::getLocalSchedules(const UserVO& user, double latitude, doub
 void DravlinService::getScheduleDetails(const SchedulePtr& schedule, const UserVO& user) {
     const auto rule = [schedule](const QString& reply) { return ReplyRules::details(reply, schedule); };
     _send(RequestBuilder(Config::ACTION_SCHEDULES_DETAILS).visit(*schedule).rep(user),
-          Response::SCHEDULE_DETAILS_RESULT, rule, {schedule});
+          Response::SCHEDULE_DETAILS_RESULT, rule, {schedule}, false, ReplyRules::Shape::Document);
 }
 
 void DravlinService::getRescheduleData(const SchedulePtr& schedule, const UserVO& user) {
     RequestBuilder request(Config::ACTION_GET_RESCHEDULE_VALUES);
     // This action alone takes the store's id in place of its number.
     request.visit(*schedule).with("store_no", schedule->storeId).rep(user);
-    _send(request, Response::GET_RESCHEDULE_DATA_RESULT, ReplyRules::rescheduleData, {schedule});
+    _send(request, Response::GET_RESCHEDULE_DATA_RESULT, ReplyRules::rescheduleData, {schedule}, false,
+          ReplyRules::Shape::Document);
 }
 
 void DravlinService::setReschedule(const RescheduleSelections& selections, const SchedulePtr& schedule,
@@ -298,7 +299,7 @@ void DravlinService::setError(const QString& path, const UserVO& user, const Rep
     TrackingEvent::step("sendError", &fields).raise(_bus);
     // Unlike elsewhere, it is the portal's refusal that is traced: being offline is no error worth reporting.
     const auto onReply = [this, fields, path](const PortalReply& reply) {
-        const Response::Text verdict = reply.failure ? Response::Text() : ReplyRules::errorId(reply.text);
+        const Response::Text verdict = ReplyRules::judge<Response::Text>(reply, ReplyRules::errorId);
         _bus.dispatch(Response::ERROR_IMAGE_RESULT, {.data = verdict.data, .extra = {.filePath = path}});
         if (!reply.failure && !verdict.data)
             _trackError(fields, verdict.errorText());

@@ -2,6 +2,7 @@
 
 #include "framework/EventType.h"
 #include "services/remote/PortalTransport.h"
+#include "services/remote/ReplyRules.h"
 #include "services/remote/RequestLog.h"
 #include "vos/Forward.h"
 
@@ -87,11 +88,12 @@ public:
 private:
     template <class Result, class Rule>
     void _send(RequestObject request, EventType<Result> type, Rule rule, const RequestSubject& subject,
-               bool isWork = false);
+               bool isWork = false, ReplyRules::Shape shape = ReplyRules::Shape::Records);
     template <class Result, class Rule>
     void _submit(const RequestObject& request, EventType<Result> type, Rule rule, const RequestSubject& subject);
     template <class Result, class Rule>
-    ReplyHandler _judge(const RequestObject& request, EventType<Result> type, Rule rule, const RequestSubject& subject);
+    ReplyHandler _judge(const RequestObject& request, EventType<Result> type, Rule rule, const RequestSubject& subject,
+                        ReplyRules::Shape shape = ReplyRules::Shape::Records);
 
     /// Counts a request of the rep's work as on its way until its handler has run.
     ReplyHandler _countedAsWork(ReplyHandler handler);

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLatin1StringView>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
-/// How a request ended: with the portal's whole text, or with the reason why there is none.
+/// How a request ended: with what came back whole, or with the reason why nothing did.
 struct PortalReply {
-    QString text;
+    QByteArray body;
+    QByteArray contentType;         ///< As its header says, charset and all.
     std::optional<QString> failure; ///< Never empty, and fit for the rep to read.
 };
 

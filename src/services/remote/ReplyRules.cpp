@@ -1,9 +1,10 @@
 #include "services/remote/ReplyRules.h"
 
-#include "services/remote/PortalReply.h"
 #include "utils/ConversionUtil.h"
 #include "utils/parsing/TextReplyParser.h"
 #include "vos/PrecallDataVO.h"
+
+#include <QStringDecoder>
 
 namespace {
 
@@ -16,11 +17,57 @@ bool isCrash(const QString& reply) {
     return reply.startsWith("Error Occured.");
 }
 
-/// The portal answers in records. Markup is somebody else's page, such as a store's Wi-Fi sign-in.
-bool isPage(QStringView reply) {
-    if (reply.startsWith(QChar::ByteOrderMark))
-        reply = reply.sliced(1);
-    return reply.trimmed().startsWith(u'<');
+/// From "text/html; charset=ISO-8859-1". The portal has always meant UTF-8 when it names none.
+QByteArray charsetOf(const QByteArray& contentType) {
+    for (const QByteArray& parameter : contentType.split(';').mid(1)) {
+        const qsizetype equals = parameter.indexOf('=');
+        if (equals > 0 && parameter.first(equals).trimmed().compare("charset", Qt::CaseInsensitive) == 0) {
+            QByteArray name = parameter.sliced(equals + 1).trimmed();
+            if (name.size() > 1 && name.startsWith('"') && name.endsWith('"'))
+                name = name.sliced(1, name.size() - 2);
+            return name;
+        }
+    }
+    return "UTF-8";
+}
+
+/// UTF-16 that names no charset reads as 8-bit text with a NUL in every other place. A NUL further in may be the
+/// portal's own, in a name that somebody pasted.
+bool isUtf16AsBytes(QStringView text) {
+    return text.first(std::min<qsizetype>(text.size(), 2)).contains(QChar::Null);
+}
+
+bool isMarkup(QStringView text) {
+    return text.trimmed().startsWith(u'<');
+}
+
+/// Skips the XML declaration, processing instructions and comments, and gives what follows, or the empty text.
+QStringView firstTag(QStringView markup) {
+    while (true) {
+        markup = markup.trimmed();
+        const auto skipPast = [&](QStringView end) {
+            const qsizetype at = markup.indexOf(end);
+            markup = at < 0 ? QStringView() : markup.sliced(at + end.size());
+        };
+        if (markup.startsWith(u"<?"))
+            skipPast(u"?>");
+        else if (markup.startsWith(u"<!--"))
+            skipPast(u"-->");
+        else
+            return markup;
+    }
+}
+
+/// The portal's records never begin with markup, and its documents are never HTML.
+bool isPage(QStringView text, ReplyRules::Shape shape) {
+    if (shape == ReplyRules::Shape::Records)
+        return isMarkup(text);
+    const QStringView start = firstTag(text);
+    const auto opens = [&](QStringView tag) {
+        return start.startsWith(tag, Qt::CaseInsensitive) &&
+               (start.size() == tag.size() || !start[tag.size()].isLetterOrNumber());
+    };
+    return opens(u"<!doctype html") || opens(u"<html");
 }
 
 bool isRefusal(const QString& reply) {
@@ -57,7 +104,8 @@ ServiceResult<Data> wordedRule(const QString& reply, const auto& read) {
 template <class Data>
 ServiceResult<Data> documentRule(const QString& reply, const auto& read) {
     ServiceResult<Data> result = wordedRule<Data>(reply, read);
-    if (!result.data && !result.errorMessage)
+    // The portal refuses in a record. Whatever follows "error=" in markup is no message of its.
+    if (!result.data && (!result.errorMessage || isMarkup(reply)))
         result.errorMessage = UNREADABLE;
     return result;
 }
@@ -73,12 +121,20 @@ ReplyRules::Text codedRule(const QString& reply, QLatin1StringView key) {
 
 } // namespace
 
+std::optional<QString> ReplyRules::portalsWords(const PortalReply& reply, Shape shape) {
+    // Kept, where it is usually dropped: the portal never sends one, so it tells of somebody else's page.
+    using Flag = QStringConverter::Flag;
+    QStringDecoder decoder(charsetOf(reply.contentType).constData(), Flag::ConvertInitialBom | Flag::Stateless);
+    if (!decoder.isValid())
+        return std::nullopt;
+    QString text = decoder.decode(reply.body);
+    if (decoder.hasError() || text.startsWith(QChar::ByteOrderMark) || isUtf16AsBytes(text) || isPage(text, shape))
+        return std::nullopt;
+    return text;
+}
+
 ServiceResult<UserPtr> ReplyRules::user(const QString& reply) {
-    auto result = standardRule<UserPtr>(reply, ConversionUtil::convertStringToUserVO);
-    // Only the portal's own reply says that it knows no such rep.
-    if (!result.data && !result.errorMessage && isPage(reply))
-        return {.errorMessage = UNREADABLE};
-    return result;
+    return standardRule<UserPtr>(reply, ConversionUtil::convertStringToUserVO);
 }
 
 ServiceResponseEvent::Schedules ReplyRules::schedules(const QString& reply) {

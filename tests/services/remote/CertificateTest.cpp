@@ -61,7 +61,7 @@ TEST_F(Certificate, NothingGoesToAServerThatIsNotTrusted) {
     trustTheServer();
     const PortalReply reply = sendPassword();
     EXPECT_EQ(reply.failure, std::nullopt);
-    EXPECT_EQ(reply.text, "0");
+    EXPECT_EQ(reply.body, "0");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "services/remote/ConnectionPool.h"
 #include "services/remote/ServiceTest.h"
 #include "utils/ServiceConfigUtil.h"
+#include "vos/DocVO.h"
 #include "vos/ScheduleVO.h"
 
 #include <QDir>
@@ -258,6 +259,59 @@ TEST_F(Transport, GarbageIsNoDetailsAndNoConfirmation) {
     EXPECT_FALSE(resultOf([&] { photo(); }).hasData);
     EXPECT_FALSE(resultOf([&] { service().submitPayroll(schedule, user); }).hasData);
     EXPECT_EQ(outcomes.size(), 3);
+}
+
+TEST_F(Transport, APageInThePortalsPlaceIsNoReplyOfItsToAnyRequest) {
+    const std::function<void()> calls[]{
+        [&] { service().login(user.email, "demo"); },
+        [&] { service().updateMobileTerms(user, true); },
+        [&] { service().getSchedules(user, qQNaN(), qQNaN()); },
+        [&] { service().getScheduleDetails(schedule, user); },
+        [&] { service().getRescheduleData(schedule, user); },
+        [&] { service().setReschedule({.rescheduleType = "confirm"}, schedule, user); },
+        [&] { service().getDocumentInfo(std::make_shared<DocVO>()); },
+        [&] { service().getConfirmPrecallData(schedule, user); },
+        [&] { service().confirmPrecall("Glenn", "Manager", "", schedule, user); },
+        [&] { service().confirmComponents(schedule, user); },
+        [&] { service().confirmIvr(2, 40, -83, "", schedule, user); },
+        [&] { order(); },
+        [&] { service().submitInventoryForm(makeForm("Inventory", {2}), user); },
+        [&] { service().submitOutOfStockForm(makeForm("Out Of Stock", {2}), user); },
+        [&] { service().submitReturnsForm(makeForm("Credits And Returns", {2}), user); },
+        [&] { service().submitUpcForm(makeForm("UPC Level Audit", {0}), user); },
+        [&] { service().submitScanForm(makeForm("Scan Screen"), user, {"0123"}, {device.clock.now()}); },
+        [&] { service().submitQuestionsWorkorder(planogram, user, 40, -83); },
+        [&] { photo(); },
+        [&] { service().submitPayroll(schedule, user); },
+    };
+    // The same page, as UTF-8, and as UTF-16 that its Content-Type names.
+    portal.fail(portal::ANY_ACTION, Fault::WifiPage, portal::When::always());
+    for (const QByteArray charset : {"", "UTF-16LE"}) {
+        portal.setCharset(charset);
+        for (const auto& call : calls) {
+            const Outcome outcome = resultOf(call);
+            SCOPED_TRACE(std::string(outcome.type) + ' ' + charset.toStdString());
+            EXPECT_FALSE(outcome.hasData);
+            EXPECT_EQ(outcome.error, QString(UNREADABLE_REPLY));
+        }
+    }
+    EXPECT_THAT(portal.accepted(), IsEmpty());
+}
+
+TEST_F(Transport, AReplyIsReadInTheCharsetThatItsContentTypeNames) {
+    portal.changeVisit("quick", [](portal::Visit& visit) { visit.store.name = "Cr\u00eapes & Co"; });
+    EventLog lists(bus(), ServiceResponseEvent::SCHEDULE_LIST_RESULT);
+    for (const QByteArray charset : {"ISO-8859-1", "UTF-16LE", "UTF-8"}) {
+        SCOPED_TRACE(charset.toStdString());
+        portal.setCharset(charset);
+        EXPECT_TRUE(resultOf([&] { service().login(user.email, "demo"); }).hasData);
+        EXPECT_TRUE(resultOf([&] { service().submitPayroll(schedule, user); }).hasData);
+        resultOf([&] { service().getSchedules(user, qQNaN(), qQNaN()); });
+        ASSERT_TRUE(lists.events.last().data);
+        EXPECT_THAT(
+            *lists.events.last().data,
+            testing::Contains(testing::Pointee(testing::Field(&ScheduleVO::storeName, QString("Cr\u00eapes & Co")))));
+    }
 }
 
 TEST_F(Transport, ARequestTimesOutFromItsStartAndAnUploadFromItsLastProgress) {

@@ -24,6 +24,12 @@ const QString PAYROLL = ServiceConfigUtil::ACTION_CONFIRM_PAYROLL;
 /// A photo and a signature each.
 const QStringList ONE_PLANOGRAM{ORDER, INVENTORY, QUESTIONS, PHOTO, PHOTO};
 const QStringList WHOLE_VISIT = ONE_PLANOGRAM + ONE_PLANOGRAM + QStringList{PAYROLL};
+/// Each kind of part, and what sends it again after it has failed.
+const QList<std::pair<QString, QString>> RETRIES{{ORDER, "formRetryButton"},
+                                                 {INVENTORY, "formRetryButton"},
+                                                 {QUESTIONS, "questionsRetryButton"},
+                                                 {PHOTO, "uploadImagesRetryButton"},
+                                                 {PAYROLL, "payrollRetryButton"}};
 
 class UploadTest : public ScreenTest {
 protected:
@@ -73,6 +79,19 @@ protected:
     static QString confirmationOf(const portal::Request& questions) {
         return "Your workorder confirmation number is: " + QString::fromUtf8(questions.reply) +
                ". Keep this number with you to check and make sure your data is uploaded correctly to your portal.";
+    }
+
+    /// The first of each kind of part meets `fault`. `check` sees the upload stopped there, and the rep retries.
+    void failEachPartOnce(Fault fault, const std::function<void(const QString& action)>& check) {
+        for (const auto& [action, button] : RETRIES)
+            portal.fail(action, fault);
+        open();
+        for (const auto& [action, button] : RETRIES) {
+            SCOPED_TRACE(action.toStdString());
+            item(button);
+            check(action);
+            tap(button);
+        }
     }
 
     QString name;
@@ -160,6 +179,33 @@ TEST_F(UploadTest, AFailedPartStopsEverythingUntilItIsRetried) {
     signoff.waitForUpload();
     EXPECT_EQ(accepted(), WHOLE_VISIT);
     EXPECT_EQ(attempted().size(), WHOLE_VISIT.size() + failures.size());
+}
+
+/// A store's Wi-Fi sign-in answers each part once in the portal's place, in UTF-8 or in the UTF-16 that the portal's
+/// own replies then come in too.
+TEST_F(UploadTest, APageInThePortalsPlaceTakesNoPartAndTheVisitStaysUntilThePortalHasItAll) {
+    portal.setCharset("UTF-16LE");
+    failEachPartOnce(Fault::WifiPage, [this](const QString& action) {
+        EXPECT_EQ(textOf("errorLabel"), "The portal's reply could not be read. Please try again.");
+        EXPECT_EQ(attempted().count(action), accepted().count(action) + 1);
+        EXPECT_FALSE(isEnabled("completeButton"));
+    });
+    const QByteArray reply = portal.accepted(QUESTIONS).last().reply;
+    const QString number = QString::fromUtf16(reinterpret_cast<const char16_t*>(reply.constData()), reply.size() / 2);
+    EXPECT_THAT(signoff.finishUpload().toStdString(), testing::HasSubstr(": " + number.trimmed().toStdString() + '.'));
+    EXPECT_EQ(accepted(), WHOLE_VISIT);
+    EXPECT_FALSE(isOnDevice());
+}
+
+TEST_F(UploadTest, APartWhoseReplyIsLostIsToldAsNotKnownAndRetrySendsItAgain) {
+    failEachPartOnce(Fault::DropAfter, [this](const QString& action) {
+        EXPECT_EQ(textOf("errorLabel"),
+                  QString("Network connection not available to the Internet\n") + SelectedScheduleModel::STEP_UNKNOWN);
+        EXPECT_EQ(attempted().count(action), accepted().count(action));
+        EXPECT_TRUE(isShown("homeButton"));
+    });
+    signoff.waitForUpload();
+    EXPECT_EQ(attempted().size(), WHOLE_VISIT.size() + RETRIES.size()) << "Each lost one again, at the rep's word";
 }
 
 TEST_F(UploadTest, ARestartAfterAnyPartGoesOnWithTheNext) {

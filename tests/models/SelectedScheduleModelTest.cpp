@@ -7,6 +7,7 @@
 #include "services/local/Transaction.h"
 #include "support/AppTest.h"
 #include "support/DatabaseFault.h"
+#include "support/PlanogramWork.h"
 #include "vos/FormItemVO.h"
 #include "vos/FormVO.h"
 #include "vos/PlanogramVO.h"
@@ -156,6 +157,29 @@ TEST_F(SelectedScheduleModelTest, AReloadBringsThePortalsChangesAndKeepsStoredWo
     EXPECT_EQ(row.details->teamMembers[1]->timeWorked, 45);
     EXPECT_FALSE(row.details->teamMembers[1]->calcDTM);
     EXPECT_EQ(row.details->teamMembers[0]->timeWorked, -1);
+}
+
+TEST_F(SelectedScheduleModelTest, MinutesOfAMemberWhomANewDownloadDropsAreOfferedAgainNotLost) {
+    SchedulePtr visit = selectVisit("steps");
+    PlanogramWork(app->context().injector).workVisit(visit, Stage::SignedOff);
+    const QList<TeamMemberPtr> team = visit->details->teamMembers;
+    team[0]->timeWorked = 2 * PlanogramWork::MINUTES - 5;
+    team[2]->timeWorked = 5;
+    ASSERT_TRUE(model().confirmPayroll("Split"));
+    ASSERT_TRUE(visit->summary->readyForUpload());
+
+    portal.changeVisit("steps", [](portal::Visit& changed) { changed.team.removeLast(); });
+    reload();
+    EXPECT_THAT(visit->details->teamMembers, ElementsAre(team[0], team[1]));
+    EXPECT_FALSE(visit->summary->readyForUpload());
+    EXPECT_FALSE(rowOf(visit).summary->readyForUpload());
+
+    restart();
+    visit = selectVisit("steps");
+    EXPECT_FALSE(visit->summary->readyForUpload());
+    visit->details->teamMembers[1]->timeWorked = 5;
+    ASSERT_TRUE(model().confirmPayroll("Split"));
+    EXPECT_TRUE(visit->summary->readyForUpload());
 }
 
 TEST_F(SelectedScheduleModelTest, AStepCountsOnlyOnceAcceptedAndOnlyForItsOwnVisit) {

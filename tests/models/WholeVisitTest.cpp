@@ -82,7 +82,7 @@ TEST_F(WholeVisitTest, FromSignInToTheDeletedVisitNothingIsLostOrSentTwice) {
     }
     rep().work(planogram, Stage::SignedOff);
     ASSERT_TRUE(get<SelectedPlanogramModel>().saveBitmapDataAsImage(PlanogramWork::jpeg(), {40.5, -83.25}));
-    visit->details->teamMembers.constFirst()->timeWorked = 95;
+    visit->details->teamMembers.constFirst()->timeWorked = PlanogramWork::MINUTES;
     ASSERT_TRUE(schedules().confirmPayroll("Busy day"));
     EXPECT_FALSE(rep().upload(planogram));
 

@@ -9,6 +9,7 @@
 #include "vos/PlanogramVO.h"
 #include "vos/ScheduleDetailsVO.h"
 #include "vos/ScheduleVO.h"
+#include "vos/TeamMemberVO.h"
 #include "vos/ViewTitles.h"
 
 namespace {
@@ -95,7 +96,10 @@ TEST_F(MassSignoffTest, AVisitsPayrollIsReachedFromTheSummaryWhichThenStandsAlon
     EXPECT_EQ(item("row")->property("decoratorName").toString(), "money");
     tap("row");
     EXPECT_EQ(titles().last(), "Workorder Payroll");
-    ASSERT_TRUE(listedVisit("steps")->loaded && get<SelectedScheduleModel>().confirmPayroll(""));
+    const SchedulePtr visit = listedVisit("steps");
+    ASSERT_TRUE(visit->loaded);
+    visit->details->teamMembers.constFirst()->timeWorked = 2 * PlanogramWork::MINUTES;
+    ASSERT_TRUE(get<SelectedScheduleModel>().confirmPayroll(""));
 
     get<ApplicationStateModel>().popAll(ViewTitles::SIGNOFF_STORE_SUMMARY_VIEW);
     settle();

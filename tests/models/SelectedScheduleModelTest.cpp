@@ -8,6 +8,7 @@
 #include "support/AppTest.h"
 #include "support/DatabaseFault.h"
 #include "support/PlanogramWork.h"
+#include "vos/AnswerVO.h"
 #include "vos/FormItemVO.h"
 #include "vos/FormVO.h"
 #include "vos/PlanogramVO.h"
@@ -157,6 +158,34 @@ TEST_F(SelectedScheduleModelTest, AReloadBringsThePortalsChangesAndKeepsStoredWo
     EXPECT_EQ(row.details->teamMembers[1]->timeWorked, 45);
     EXPECT_FALSE(row.details->teamMembers[1]->calcDTM);
     EXPECT_EQ(row.details->teamMembers[0]->timeWorked, -1);
+}
+
+TEST_F(SelectedScheduleModelTest, AnAnswerThatNewDetailsNoLongerOfferGoesUpAsTheRepGaveIt) {
+    constexpr int DELIVERY = 209; // Offers today, tomorrow and next week, as dates.
+    SchedulePtr visit = selectVisit("questions");
+    PlanogramPtr planogram = visit->details->planograms.first();
+    PlanogramWork(app->context().injector).work(planogram, Stage::SignedOff);
+    const auto delivery = [&] { return *std::ranges::find(planogram->questions, DELIVERY, &QuestionVO::questionId); };
+    const QString given = delivery()->answer->label.value();
+
+    const auto expectSentAsGiven = [&](const char* after) {
+        EXPECT_FALSE(std::ranges::any_of(delivery()->answers, [&](const AnswerPtr& offered) {
+            return offered->label == given;
+        })) << after;
+        const int n = int(planogram->questions.indexOf(delivery())) + 1;
+        const RequestObject sent = planogram->toQuestionsSendData();
+        EXPECT_EQ(sent.value("question_response" + QString::number(n)), given) << after;
+        EXPECT_TRUE(planogram->questionsComplete && visit->summary->readyForPayroll()) << after;
+    };
+    planograms().setSelectedPlanogram(nullptr);
+    portal.setToday(device.clock.now().date().addDays(1));
+    reload();
+    expectSentAsGiven("a download on the next day");
+
+    restart();
+    visit = selectVisit("questions");
+    planogram = visit->details->planograms.first();
+    expectSentAsGiven("a restart");
 }
 
 TEST_F(SelectedScheduleModelTest, MinutesOfAMemberWhomANewDownloadDropsAreOfferedAgainNotLost) {

@@ -186,6 +186,15 @@ TEST_F(SelectedScheduleModelTest, AnAnswerThatNewDetailsNoLongerOfferGoesUpAsThe
     visit = selectVisit("questions");
     planogram = visit->details->planograms.first();
     expectSentAsGiven("a restart");
+
+    // Walked again, it leads on where the choices on offer do.
+    ASSERT_TRUE(planograms().setSelectedPlanogram(planogram));
+    QuestionPtr question = planograms().startQuestions(true);
+    while (question && question != delivery())
+        question = planograms().getNextQuestion();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(planograms().currentAnswer()->label, given);
+    EXPECT_EQ(planograms().getNextQuestion(), planograms().getQuestionById(210));
 }
 
 TEST_F(SelectedScheduleModelTest, MinutesOfAMemberWhomANewDownloadDropsAreOfferedAgainNotLost) {

@@ -31,6 +31,16 @@ AnswerPtr givenAnswer(const QuestionPtr& question, const QString& label) {
     return std::make_shared<AnswerVO>(AnswerVO{.question = question, .label = label});
 }
 
+/// A choice that the portal no longer offers, such as a date that has gone by, is still the rep's answer. It leads on
+/// where every choice on offer does, as a date's do, and otherwise nowhere.
+AnswerPtr keptAnswer(const QuestionPtr& question, const QString& label) {
+    AnswerPtr kept = givenAnswer(question, label);
+    const int next = question->answers.constFirst()->gotoQuestionId;
+    if (std::ranges::all_of(question->answers, [&](const AnswerPtr& each) { return each->gotoQuestionId == next; }))
+        kept->gotoQuestionId = next;
+    return kept;
+}
+
 void restoreAnswer(const QuestionPtr& question, const QString& label) {
     const QList<AnswerPtr>& offered = question->answers;
     if (question->takesBarePhoto()) {
@@ -44,9 +54,8 @@ void restoreAnswer(const QuestionPtr& question, const QString& label) {
         question->answer = offered.first();
         question->answer->label = label;
     } else {
-        // A choice that the portal no longer offers, such as a date that has gone by, is still the rep's answer.
         const auto found = std::ranges::find_if(offered, [&](const AnswerPtr& each) { return each->label == label; });
-        question->answer = found != offered.end() ? *found : givenAnswer(question, label);
+        question->answer = found != offered.end() ? *found : keptAnswer(question, label);
     }
 }
 

@@ -1,11 +1,8 @@
 #include "models/PayrollModel.h"
 
 #include "models/SelectedScheduleModel.h"
-#include "vos/PlanogramVO.h"
 #include "vos/ScheduleDetailsVO.h"
 #include "vos/ScheduleVO.h"
-
-#include <limits>
 
 void PayrollModel::Share::swapWith(TeamMemberVO& member) {
     std::swap(timeWorked, member.timeWorked);
@@ -28,12 +25,8 @@ QList<TeamMemberVO> PayrollModel::members() const {
 }
 
 int PayrollModel::totalTime() const {
-    qint64 total = 0;
-    if (const ScheduleDetailsPtr details = _details()) {
-        for (const PlanogramPtr& planogram : std::as_const(details->planograms))
-            total += std::max(planogram->selectedTotalTeamMinutes, 0);
-    }
-    return int(std::min<qint64>(total, std::numeric_limits<int>::max()));
+    const ScheduleDetailsPtr details = _details();
+    return details ? details->signedOffMinutes() : 0;
 }
 
 qint64 PayrollModel::timeLeft() const {

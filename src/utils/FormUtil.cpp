@@ -23,6 +23,12 @@ bool isUnsent(const FormPtr& form) {
     return !form->submitted && !FormUtil::hasNothingToFillIn(form);
 }
 
+/// Once the work order has gone up, the planogram's forms are closed: one that new details have given items since
+/// could only follow the work order on its own.
+bool isClosed(const PlanogramPtr& planogram) {
+    return planogram && planogram->questionsSubmitted;
+}
+
 } // namespace
 
 FormPtr FormUtil::getFormByLabel(const PlanogramPtr& planogram, const QString& label) {
@@ -34,20 +40,24 @@ bool FormUtil::hasNothingToFillIn(const FormPtr& form) {
 }
 
 int FormUtil::countCompleteForms(const PlanogramVO& planogram) {
+    if (planogram.questionsSubmitted)
+        return int(planogram.forms.size());
     return int(std::ranges::count_if(planogram.forms,
                                      [](const FormPtr& form) { return form->complete || hasNothingToFillIn(form); }));
 }
 
 bool FormUtil::isAllFormsComplete(const PlanogramPtr& planogram) {
-    return !planogram || planogram->forms.size() <= planogram->formsCompleteCount ||
+    return !planogram || isClosed(planogram) || planogram->forms.size() <= planogram->formsCompleteCount ||
            std::ranges::all_of(std::as_const(planogram->forms), hasNothingToFillIn);
 }
 
 bool FormUtil::isAllFormsSubmitted(const PlanogramPtr& planogram) {
-    return !firstForm(planogram, isUnsent);
+    return isClosed(planogram) || !firstForm(planogram, isUnsent);
 }
 
 FormPtr FormUtil::getNextReadyToLoad(const PlanogramPtr& planogram) {
+    if (isClosed(planogram))
+        return nullptr;
     return firstForm(planogram, [](const FormPtr& form) { return form->complete && isUnsent(form); });
 }
 

@@ -15,7 +15,7 @@ public:
 
     /// Such a form cannot be opened and has nothing to send, so it counts as complete and as sent.
     static bool hasNothingToFillIn(const FormPtr& form);
-    /// By the forms' own flags.
+    /// By the forms' own flags, until the work order has gone up: then they are all done with, as they are sent.
     static int countCompleteForms(const PlanogramVO& planogram);
 
     /// By the planogram's `formsCompleteCount`, which is known without restoring its forms.

@@ -45,6 +45,11 @@ struct ScheduleDetailsVO {
 
     std::weak_ptr<ScheduleVO> schedule; ///< Set when the details are laid onto a visit.
 
+    /// The minutes that the planograms' signoffs recorded, which the payroll shares out.
+    int signedOffMinutes() const;
+    /// The minutes that the team members have been given.
+    qint64 sharedMinutes() const;
+
     QString toString() const;
 
     DRAVLIN_FIELDS(ScheduleDetailsVO, projectId, projectName, retailerId, retailerName, divisionId, divisionName,

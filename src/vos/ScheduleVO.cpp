@@ -17,6 +17,10 @@ QString join(std::initializer_list<int> ids, QChar separator) {
 
 } // namespace
 
+bool ScheduleVO::payrollConfirmed() const {
+    return payrollComplete && details && details->sharedMinutes() == details->signedOffMinutes();
+}
+
 QString ScheduleVO::uniqueKey() const {
     return join({storeId, storeNumber, retailerId, divisionId, projectId}, '_');
 }

@@ -69,6 +69,10 @@ struct ScheduleVO : ScheduleKey, ScheduleState {
     std::optional<LabelValueVO> selectedReason;
     SendLog sends; ///< What the rep has sent about the visit from its screens, and what became of it.
 
+    /// Whether the confirmed payroll still holds: a signoff, a new pass over the questions or a new download may have
+    /// changed the minutes since, and a payroll whose shares no longer add up to them has to be confirmed again.
+    bool payrollConfirmed() const;
+
     bool isUnconfirmed() const { return projectStatus.compare(UNCONFIRMED, Qt::CaseInsensitive) == 0; }
     bool isConfirmed() const { return projectStatus.compare(CONFIRMED, Qt::CaseInsensitive) == 0; }
 

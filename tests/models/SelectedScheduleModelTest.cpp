@@ -7,6 +7,8 @@
 #include "services/local/Transaction.h"
 #include "support/AppTest.h"
 #include "support/DatabaseFault.h"
+#include "support/PlanogramWork.h"
+#include "vos/AnswerVO.h"
 #include "vos/FormItemVO.h"
 #include "vos/FormVO.h"
 #include "vos/PlanogramVO.h"
@@ -156,6 +158,66 @@ TEST_F(SelectedScheduleModelTest, AReloadBringsThePortalsChangesAndKeepsStoredWo
     EXPECT_EQ(row.details->teamMembers[1]->timeWorked, 45);
     EXPECT_FALSE(row.details->teamMembers[1]->calcDTM);
     EXPECT_EQ(row.details->teamMembers[0]->timeWorked, -1);
+}
+
+TEST_F(SelectedScheduleModelTest, AnAnswerThatNewDetailsNoLongerOfferGoesUpAsTheRepGaveIt) {
+    constexpr int DELIVERY = 209; // Offers today, tomorrow and next week, as dates.
+    SchedulePtr visit = selectVisit("questions");
+    PlanogramPtr planogram = visit->details->planograms.first();
+    PlanogramWork(app->context().injector).work(planogram, Stage::SignedOff);
+    const auto delivery = [&] { return *std::ranges::find(planogram->questions, DELIVERY, &QuestionVO::questionId); };
+    const QString given = delivery()->answer->label.value();
+
+    const auto expectSentAsGiven = [&](const char* after) {
+        EXPECT_FALSE(std::ranges::any_of(delivery()->answers, [&](const AnswerPtr& offered) {
+            return offered->label == given;
+        })) << after;
+        const int n = int(planogram->questions.indexOf(delivery())) + 1;
+        const RequestObject sent = planogram->toQuestionsSendData();
+        EXPECT_EQ(sent.value("question_response" + QString::number(n)), given) << after;
+        EXPECT_TRUE(planogram->questionsComplete && visit->summary->readyForPayroll()) << after;
+    };
+    planograms().setSelectedPlanogram(nullptr);
+    portal.setToday(device.clock.now().date().addDays(1));
+    reload();
+    expectSentAsGiven("a download on the next day");
+
+    restart();
+    visit = selectVisit("questions");
+    planogram = visit->details->planograms.first();
+    expectSentAsGiven("a restart");
+
+    // Walked again, it leads on where the choices on offer do.
+    ASSERT_TRUE(planograms().setSelectedPlanogram(planogram));
+    QuestionPtr question = planograms().startQuestions(true);
+    while (question && question != delivery())
+        question = planograms().getNextQuestion();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(planograms().currentAnswer()->label, given);
+    EXPECT_EQ(planograms().getNextQuestion(), planograms().getQuestionById(210));
+}
+
+TEST_F(SelectedScheduleModelTest, MinutesOfAMemberWhomANewDownloadDropsAreOfferedAgainNotLost) {
+    SchedulePtr visit = selectVisit("steps");
+    PlanogramWork(app->context().injector).workVisit(visit, Stage::SignedOff);
+    const QList<TeamMemberPtr> team = visit->details->teamMembers;
+    team[0]->timeWorked = 2 * PlanogramWork::MINUTES - 5;
+    team[2]->timeWorked = 5;
+    ASSERT_TRUE(model().confirmPayroll("Split"));
+    ASSERT_TRUE(visit->summary->readyForUpload());
+
+    portal.changeVisit("steps", [](portal::Visit& changed) { changed.team.removeLast(); });
+    reload();
+    EXPECT_THAT(visit->details->teamMembers, ElementsAre(team[0], team[1]));
+    EXPECT_FALSE(visit->summary->readyForUpload());
+    EXPECT_FALSE(rowOf(visit).summary->readyForUpload());
+
+    restart();
+    visit = selectVisit("steps");
+    EXPECT_FALSE(visit->summary->readyForUpload());
+    visit->details->teamMembers[1]->timeWorked = 5;
+    ASSERT_TRUE(model().confirmPayroll("Split"));
+    EXPECT_TRUE(visit->summary->readyForUpload());
 }
 
 TEST_F(SelectedScheduleModelTest, AStepCountsOnlyOnceAcceptedAndOnlyForItsOwnVisit) {

@@ -38,6 +38,13 @@ protected:
     SelectedScheduleModel& schedules() { return get<SelectedScheduleModel>(); }
     FormPtr form(const QString& type) const { return FormUtil::getFormByLabel(planogram, type); }
 
+    /// Fetches the visit's details again, with no planogram open.
+    bool downloadAgain() {
+        get<SelectedPlanogramModel>().setSelectedPlanogram(nullptr);
+        schedules().loadSelectedSchedule();
+        return waitUntil([&] { return !schedules().loading(); });
+    }
+
     /// The pairs, as "key=value", of the one request of that action that the portal accepted.
     QStringList received(const QString& action, const QString& formType = {}) const {
         QList<portal::Request> requests = portal.accepted(action);
@@ -82,7 +89,7 @@ TEST_F(WholeVisitTest, FromSignInToTheDeletedVisitNothingIsLostOrSentTwice) {
     }
     rep().work(planogram, Stage::SignedOff);
     ASSERT_TRUE(get<SelectedPlanogramModel>().saveBitmapDataAsImage(PlanogramWork::jpeg(), {40.5, -83.25}));
-    visit->details->teamMembers.constFirst()->timeWorked = 95;
+    visit->details->teamMembers.constFirst()->timeWorked = PlanogramWork::MINUTES;
     ASSERT_TRUE(schedules().confirmPayroll("Busy day"));
     EXPECT_FALSE(rep().upload(planogram));
 
@@ -209,13 +216,36 @@ TEST_F(WholeVisitTest, AReloadKeepsAsSentWhatCouldNotBeRecorded) {
         const auto fault = DatabaseFault::readOnly(get<DatabaseConnection>());
         ASSERT_TRUE(rep().upload(planogram));
     }
-    get<SelectedPlanogramModel>().setSelectedPlanogram(nullptr);
-    schedules().loadSelectedSchedule();
-    ASSERT_TRUE(waitUntil([&] { return !schedules().loading(); }));
+    ASSERT_TRUE(downloadAgain());
 
     portal.clearRequests();
     EXPECT_TRUE(rep().upload(planogram));
     EXPECT_EQ(portal.requests().size(), 0);
+}
+
+TEST_F(WholeVisitTest, AFormThatGetsItemsAfterItsWorkOrderWentUpNeitherHoldsUpTheVisitNorFollowsIt) {
+    open("no-questions");
+    rep().work(planogram, Stage::SignedOff);
+    visit->details->teamMembers.constFirst()->timeWorked = PlanogramWork::MINUTES;
+    ASSERT_TRUE(schedules().confirmPayroll(""));
+    ASSERT_TRUE(FormUtil::hasNothingToFillIn(form(FormVO::RETURNS_LABEL)));
+    ASSERT_TRUE(rep().upload(planogram));
+
+    portal.changeVisit("no-questions", [](portal::Visit& changed) {
+        changed.project.planograms.first().content.replace(
+            QRegularExpression("<rf>.*</rf>", QRegularExpression::DotMatchesEverythingOption),
+            "<rf><skbl>N</skbl><items>Vitamins~30201~474560020202~SH-120~Vitamin C~771040~6~0-12</items></rf>");
+    });
+    ASSERT_TRUE(downloadAgain());
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "after a reload");
+        if (restarted)
+            open("no-questions");
+        ASSERT_FALSE(FormUtil::hasNothingToFillIn(form(FormVO::RETURNS_LABEL)));
+        EXPECT_TRUE(visit->summary && visit->summary->readyForUpload());
+        EXPECT_TRUE(rep().upload(planogram));
+    }
+    EXPECT_THAT(portal.requests(Config::ACTION_SUBMIT_FORM_RETURNS), IsEmpty());
 }
 
 TEST_F(WholeVisitTest, ASkipGoesUpAsASkipOnceThePortalNoLongerOffersItsReason) {
@@ -233,9 +263,7 @@ TEST_F(WholeVisitTest, ASkipGoesUpAsASkipOnceThePortalNoLongerOffersItsReason) {
         for (portal::Planogram& each : changed.project.planograms)
             each.content.remove("~13!*Product not carried");
     });
-    get<SelectedPlanogramModel>().setSelectedPlanogram(nullptr);
-    schedules().loadSelectedSchedule();
-    ASSERT_TRUE(waitUntil([&] { return !schedules().loading(); }));
+    ASSERT_TRUE(downloadAgain());
     for (const bool restarted : {false, true}) {
         SCOPED_TRACE(restarted ? "after a restart" : "after a reload");
         if (restarted)

@@ -26,10 +26,25 @@ bool takesAnyLabel(const QuestionVO& question) {
            (question.formElement == QuestionVO::RADIO_ELEMENT && question.isPhoto());
 }
 
+/// An answer of the rep's own that none of those offered stands for. It has no id and leads nowhere.
+AnswerPtr givenAnswer(const QuestionPtr& question, const QString& label) {
+    return std::make_shared<AnswerVO>(AnswerVO{.question = question, .label = label});
+}
+
+/// A choice that the portal no longer offers, such as a date that has gone by, is still the rep's answer. It leads on
+/// where every choice on offer does, as a date's do, and otherwise nowhere.
+AnswerPtr keptAnswer(const QuestionPtr& question, const QString& label) {
+    AnswerPtr kept = givenAnswer(question, label);
+    const int next = question->answers.constFirst()->gotoQuestionId;
+    if (std::ranges::all_of(question->answers, [&](const AnswerPtr& each) { return each->gotoQuestionId == next; }))
+        kept->gotoQuestionId = next;
+    return kept;
+}
+
 void restoreAnswer(const QuestionPtr& question, const QString& label) {
     const QList<AnswerPtr>& offered = question->answers;
     if (question->takesBarePhoto()) {
-        question->answer = std::make_shared<AnswerVO>(AnswerVO{.question = question, .label = label});
+        question->answer = givenAnswer(question, label);
     } else if (offered.isEmpty()) {
         if (question->formElement != QuestionVO::SELECT_ELEMENT)
             return;
@@ -40,8 +55,7 @@ void restoreAnswer(const QuestionPtr& question, const QString& label) {
         question->answer->label = label;
     } else {
         const auto found = std::ranges::find_if(offered, [&](const AnswerPtr& each) { return each->label == label; });
-        if (found != offered.end())
-            question->answer = *found;
+        question->answer = found != offered.end() ? *found : keptAnswer(question, label);
     }
 }
 

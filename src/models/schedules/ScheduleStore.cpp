@@ -66,7 +66,7 @@ std::optional<SummaryVO> ScheduleStore::summarize(const ScheduleVO& schedule) {
     if (!schedule.details)
         return std::nullopt;
 
-    SummaryVO summary{.payrollSkipped = schedule.payrollSkipped, .payrollComplete = schedule.payrollComplete};
+    SummaryVO summary{.payrollSkipped = schedule.payrollSkipped, .payrollComplete = schedule.payrollConfirmed()};
     for (const PlanogramPtr& planogram : std::as_const(schedule.details->planograms)) {
         ++summary.planogramCount;
         summary.planogramFormsCompleteCount += FormUtil::isAllFormsComplete(planogram) ? 1 : 0;

@@ -9,6 +9,7 @@
 #include "vos/PlanogramVO.h"
 #include "vos/ScheduleDetailsVO.h"
 #include "vos/ScheduleVO.h"
+#include "vos/TeamMemberVO.h"
 #include "vos/ViewTitles.h"
 
 namespace {
@@ -95,7 +96,10 @@ TEST_F(MassSignoffTest, AVisitsPayrollIsReachedFromTheSummaryWhichThenStandsAlon
     EXPECT_EQ(item("row")->property("decoratorName").toString(), "money");
     tap("row");
     EXPECT_EQ(titles().last(), "Workorder Payroll");
-    ASSERT_TRUE(listedVisit("steps")->loaded && get<SelectedScheduleModel>().confirmPayroll(""));
+    const SchedulePtr visit = listedVisit("steps");
+    ASSERT_TRUE(visit->loaded);
+    visit->details->teamMembers.constFirst()->timeWorked = 2 * PlanogramWork::MINUTES;
+    ASSERT_TRUE(get<SelectedScheduleModel>().confirmPayroll(""));
 
     get<ApplicationStateModel>().popAll(ViewTitles::SIGNOFF_STORE_SUMMARY_VIEW);
     settle();
@@ -282,4 +286,36 @@ TEST_F(MassSignoffTest, APlanogramSignedOffWhenNoDatesWereOfferedDoesNotHoldUpTh
     EXPECT_THAT(titles(), ElementsAre("Schedules")) << textOf("errorLabel").toStdString();
     EXPECT_TRUE(listedVisit("no-choices")->summary->readyForPayroll());
     EXPECT_EQ(signaturesOf("no-choices", 0), 2);
+}
+
+TEST_F(MassSignoffTest, APlanogramWhoseWorkOrderWentUpKeepsItsSignatureWhenANewDownloadAddsAnother) {
+    PlanogramWork work(app->context().injector);
+    const SchedulePtr visit = selectVisit("steps");
+    const PlanogramPtr uploaded = visit->details->planograms[0];
+    work.work(uploaded, Stage::SignedOff);
+    ASSERT_TRUE(work.upload(uploaded));
+    const QStringList sent = FormUtil::getImages(folderOf("steps"));
+
+    portal.changeVisit("steps", [](portal::Visit& changed) {
+        portal::Planogram added = changed.project.planograms.first();
+        added.id = 990;
+        added.name = "Counter Unit Extension";
+        changed.project.planograms << added;
+    });
+    get<SelectedScheduleModel>().loadSelectedSchedule();
+    ASSERT_TRUE(waitUntil([&] { return !visit->loading; }));
+    ASSERT_EQ(visit->details->planograms.size(), 3);
+    work.work(visit->details->planograms[2], Stage::SignoffSkipped);
+    launch();
+    signIn();
+    loadList();
+
+    openForm("steps", {0});
+    signoff.enterManager("Dana Ruiz");
+    tap("completeButton");
+    EXPECT_THAT(titles(), ElementsAre("Schedules")) << textOf("errorLabel").toStdString();
+    EXPECT_EQ(FormUtil::getImages(folderOf("steps")), sent);
+    EXPECT_EQ(selectVisit("steps")->details->planograms[0]->signoffName, PlanogramWork::MANAGER);
+    EXPECT_EQ(signaturesOf("steps", 1) + signaturesOf("steps", 2), 2);
+    EXPECT_TRUE(listedVisit("steps")->summary->readyForPayroll());
 }

@@ -1,7 +1,10 @@
 #include "SummaryFixture.h"
+#include "models/SelectedPlanogramModel.h"
 #include "services/local/DatabaseConnection.h"
 #include "support/DatabaseFault.h"
 #include "support/PlanogramWork.h"
+#include "vos/PlanogramVO.h"
+#include "vos/TeamMemberVO.h"
 
 namespace {
 
@@ -64,12 +67,64 @@ TEST_F(StepMenuTest, EachStepOpensWhenThoseBeforeItAreDone) {
                 ElementsAre("Planograms: All Complete (open, accept)", "Payroll: Ready For Payroll (open, x)"));
     EXPECT_FALSE(isEnabled("completeButton"));
 
-    take("Payroll", ViewTitles::WO_PAYROLL_VIEW, [&] { EXPECT_TRUE(get<SelectedScheduleModel>().confirmPayroll("")); });
+    take("Payroll", ViewTitles::WO_PAYROLL_VIEW, [&] {
+        visit->details->teamMembers.constFirst()->timeWorked = 2 * PlanogramWork::MINUTES;
+        EXPECT_TRUE(get<SelectedScheduleModel>().confirmPayroll(""));
+    });
     EXPECT_THAT(summary.steps().mid(3),
                 ElementsAre("Planograms: All Complete (open, accept)", "Payroll: Complete (shut, accept)"));
     EXPECT_FALSE(isEnabled("skipPayroll"));
     summary.complete();
     EXPECT_EQ(currentTitle(), ViewTitles::UPLOADING_VIEW);
+}
+
+TEST_F(StepMenuTest, APayrollWhoseMinutesASignoffChangedSinceIsOfferedAgain) {
+    openMenu("quick");
+    const PlanogramPtr planogram = visit->details->planograms.constFirst();
+    auto& planograms = get<SelectedPlanogramModel>();
+    const auto date =
+        planogram->signoffDates.isEmpty() ? std::nullopt : std::optional(planogram->signoffDates.constFirst());
+    const auto confirmPayroll = [&](int minutes) {
+        take("Payroll", ViewTitles::WO_PAYROLL_VIEW, [&] {
+            visit->details->teamMembers.constFirst()->timeWorked = minutes;
+            EXPECT_TRUE(get<SelectedScheduleModel>().confirmPayroll(""));
+        });
+        EXPECT_EQ(summary.steps().last(), "Payroll: Complete (shut, accept)");
+        EXPECT_TRUE(visit->summary->payrollComplete);
+    };
+    const auto expectOfferedAgain = [&](const char* after) {
+        EXPECT_EQ(summary.steps().last(), "Payroll: Ready For Payroll (open, x)") << after;
+        EXPECT_FALSE(visit->summary->payrollComplete) << after;
+        EXPECT_FALSE(isEnabled("completeButton")) << after;
+    };
+
+    take("Planograms", ViewTitles::PLANOGRAMS_LIST_VIEW, [&] { work().workVisit(visit, Stage::SignoffSkipped); });
+    confirmPayroll(PlanogramWork::MINUTES);
+
+    // A skipped signoff leaves the questions open, and a new pass asks for the minutes again.
+    take("Planograms", ViewTitles::PLANOGRAMS_LIST_VIEW, [&] {
+        ASSERT_TRUE(planograms.setSelectedPlanogram(planogram));
+        work().walkToTheEnd(planograms, true);
+        ASSERT_TRUE(planograms.skipSignoff(date, 12));
+        ASSERT_TRUE(get<SelectedScheduleModel>().saveSchedule(visit));
+    });
+    expectOfferedAgain("a new pass");
+    confirmPayroll(12);
+
+    take("Planograms", ViewTitles::PLANOGRAMS_LIST_VIEW, [&] {
+        ASSERT_TRUE(planograms.setSelectedPlanogram(planogram));
+        ASSERT_TRUE(planograms.signoff(PlanogramWork::managerSignoff(*planogram), date, 25));
+        ASSERT_TRUE(get<SelectedScheduleModel>().saveSchedule(visit));
+    });
+    expectOfferedAgain("the signoff");
+
+    // The stored rows say the same after a restart.
+    launch();
+    signIn();
+    openMenu("quick");
+    expectOfferedAgain("a restart");
+    confirmPayroll(25);
+    EXPECT_TRUE(isEnabled("completeButton"));
 }
 
 TEST_F(StepMenuTest, SkippingThePayrollCannotUploadAnUnsignedVisit) {

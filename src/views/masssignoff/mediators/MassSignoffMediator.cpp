@@ -75,7 +75,9 @@ bool MassSignoffMediator::_signAll(const ManagerSignoff& manager) {
 
 bool MassSignoffMediator::_sign(const SchedulePtr& schedule, const ManagerSignoff& manager) {
     const auto sign = [&](const PlanogramPtr& planogram) {
-        return _planogramModel.setSelectedPlanogram(planogram) && _planogramModel.massSignoff(manager);
+        // A work order that has gone up took its signoff along, and a new signature would only follow it on its own.
+        return planogram->questionsSubmitted ||
+               (_planogramModel.setSelectedPlanogram(planogram) && _planogramModel.massSignoff(manager));
     };
     _select(schedule);
     return schedule->loaded && std::ranges::all_of(planogramsOf(schedule), sign) &&

@@ -31,7 +31,8 @@ void SignoffSummaryMediator::setView() {
 
 ListRow SignoffSummaryMediator::_describe(const SchedulePtr& schedule) {
     ListRow row = scheduleRow(*schedule);
-    row.decorator = schedule->payrollComplete ? "moneygreen" : "money";
-    row.status = schedule->payrollComplete ? "Payroll complete" : "Payroll not complete";
+    const bool complete = schedule->payrollConfirmed();
+    row.decorator = complete ? "moneygreen" : "money";
+    row.status = complete ? "Payroll complete" : "Payroll not complete";
     return row;
 }

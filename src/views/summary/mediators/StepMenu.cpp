@@ -59,7 +59,7 @@ std::pair<WorkorderMenuItem, WorkorderMenuItem> workOf(const ScheduleVO& schedul
     const WorkorderMenuItem planograms =
         allDone ? planogramsItem("All Complete", true, DONE)
                 : planogramsItem(QString("%1/%2 Complete").arg(done).arg(summary.planogramCount), true, NOT_DONE);
-    if (schedule.payrollComplete)
+    if (schedule.payrollConfirmed())
         return {planograms, payrollItem("Complete", false, DONE)};
     return {planograms, payrollItem(allDone ? "Ready For Payroll" : "Waiting For Workorders", allDone, NOT_DONE)};
 }

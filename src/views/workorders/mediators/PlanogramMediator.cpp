@@ -53,7 +53,8 @@ QList<PlanogramMediator::Step> PlanogramMediator::_stepsOf(const PlanogramPtr& p
             continue;
         steps << Step{.label = form->name.isEmpty() ? form->type : PortalText::shown(form->name),
                       .message = statusText(form->complete),
-                      .enabled = !form->complete,
+                      // Closed along with the work order, which went up without it.
+                      .enabled = !form->complete && !planogram->questionsSubmitted,
                       .done = form->complete,
                       .view = form->type,
                       .form = form};

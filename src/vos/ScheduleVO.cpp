@@ -17,6 +17,23 @@ QString join(std::initializer_list<int> ids, QChar separator) {
 
 } // namespace
 
+bool ScheduleState::*ScheduleState::sendingMark(SendStep step) {
+    switch (step) {
+    case SendStep::Precall:
+        return &ScheduleState::precallSending;
+    case SendStep::Components:
+        return &ScheduleState::shipPopKitSending;
+    case SendStep::CheckIn:
+        return &ScheduleState::ivrSending;
+    case SendStep::SignIn:
+    case SendStep::Terms:
+    case SendStep::Reschedule:
+    case SendStep::Document:
+        break;
+    }
+    return nullptr;
+}
+
 QString ScheduleVO::uniqueKey() const {
     return join({storeId, storeNumber, retailerId, divisionId, projectId}, '_');
 }

@@ -1,4 +1,5 @@
--- A visit's state, with its details and its summary as stored objects.
+-- A visit's state, with its details and its summary as stored objects. The marks of the steps on their way,
+-- precallSending, shipPopKitSending and ivrSending, are added by the migrations.
 CREATE TABLE IF NOT EXISTS schedules (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     retailerId INTEGER NOT NULL,

@@ -7,14 +7,28 @@
 #include "models/UserModel.h"
 #include "services/remote/DravlinService.h"
 
-/// Asks for one of the two lists.
-template <auto send>
-struct ListRequestCommand {
+/// Asks for the list of the visits near the device.
+struct GetLocalScheduleListCommand {
     DravlinService& service;
     const UserModel& userModel;
     const ApplicationStateModel& stateModel;
 
-    void execute() const { (service.*send)(userModel.sender(), stateModel.latitude(), stateModel.longitude()); }
+    void execute() const {
+        service.getLocalSchedules(userModel.sender(), stateModel.latitude(), stateModel.longitude());
+    }
+};
+
+/// Asks for the portal's list, numbered so that its reply tells which moves were sent before it was asked for.
+struct GetScheduleListCommand {
+    DravlinService& service;
+    const UserModel& userModel;
+    const ApplicationStateModel& stateModel;
+    SelectedScheduleModel& scheduleModel;
+
+    void execute() const {
+        service.getSchedules(userModel.sender(), stateModel.latitude(), stateModel.longitude(),
+                             scheduleModel.portalListAsked());
+    }
 };
 
 /// Turns a list's records into the visits' own objects, and reloads the selected visit when it is among them.
@@ -33,11 +47,9 @@ struct ListResultCommand {
         const SchedulesModel::Schedules schedules = mergeListResult(result, bus, store, scheduleModel);
         (schedulesModel.*complete)(schedules, result.errorText());
         if constexpr (fromPortal)
-            scheduleModel.portalListLoaded(schedules);
+            scheduleModel.portalListLoaded(schedules, result.extra.number);
     }
 };
 
-using GetScheduleListCommand = ListRequestCommand<&DravlinService::getSchedules>;
 using GetScheduleListCompleteCommand = ListResultCommand<&SchedulesModel::listComplete, true>;
-using GetLocalScheduleListCommand = ListRequestCommand<&DravlinService::getLocalSchedules>;
 using GetLocalScheduleListCompleteCommand = ListResultCommand<&SchedulesModel::listLocalComplete, false>;

@@ -14,6 +14,7 @@ struct RequestSubject {
     FormPtr form;
     DocPtr doc;
     QString filePath;
+    quint64 number = 0; ///< Tells apart requests of one kind whose replies may cross, where that matters.
 };
 
 /// The outcome of a request. A failure has no data (or false), and a text when the reason is known.

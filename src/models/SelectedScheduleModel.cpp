@@ -127,10 +127,12 @@ void SelectedScheduleModel::setRescheduleDate(const QString& rescheduleType, con
 void SelectedScheduleModel::setRescheduleDateComplete(const SchedulePtr& schedule, const QString& error,
                                                       bool answered) {
     const auto sent = std::ranges::find(_reschedules, schedule, &Reschedule::schedule);
-    if (!answered && sent != _reschedules.end())
+    if (!answered && sent != _reschedules.end()) {
         sent->lost = error;
-    else if (sent != _reschedules.end())
+        sent->listsAskedBefore = _listsAsked;
+    } else if (sent != _reschedules.end()) {
         _reschedules.erase(sent);
+    }
 
     if (error.isEmpty())
         rescheduleTaken(schedule);
@@ -153,10 +155,10 @@ void SelectedScheduleModel::rescheduleTaken(const SchedulePtr& schedule) {
     schedule->comment.clear();
 }
 
-void SelectedScheduleModel::portalListLoaded(const std::optional<ScheduleList>& listed) {
+void SelectedScheduleModel::portalListLoaded(const std::optional<ScheduleList>& listed, quint64 asked) {
     const QList<Reschedule> lost = _reschedules;
-    for (const auto& [schedule, sent, text] : lost) {
-        if (!text)
+    for (const auto& [schedule, sent, text, listsAskedBefore] : lost) {
+        if (!text || asked <= listsAskedBefore)
             continue;
         _reschedules.removeIf([&](const Reschedule& known) { return known.schedule == schedule; });
         // A move can take the visit off the rep's list, and a list that failed shows nothing either way.
@@ -190,6 +192,12 @@ void SelectedScheduleModel::_markSent(SendStep step, Showing from) {
     _bus.dispatch(ModelUpdateEvent::SEND_CHANGE, step);
 }
 
+bool SelectedScheduleModel::_setSendingMark(const SchedulePtr& schedule, SendStep step, bool sending) {
+    bool ScheduleState::*const mark = ScheduleState::sendingMark(step);
+    return !mark || (*schedule).*mark == sending ||
+           _store.save(schedule, [mark, sending](ScheduleVO& visit) { visit.*mark = sending; });
+}
+
 void SelectedScheduleModel::_settle(const SchedulePtr& schedule, SendStep step, SendVerdict::Outcome outcome,
                                     const QString& text) {
     schedule->sends.settle(step, outcome, text);
@@ -198,10 +206,13 @@ void SelectedScheduleModel::_settle(const SchedulePtr& schedule, SendStep step, 
 
 void SelectedScheduleModel::_settleFailure(const SchedulePtr& schedule, SendStep step, const QString& text,
                                            bool answered) {
-    if (answered)
+    if (answered) {
+        // A mark left behind only has the step told as not known after a restart, which is too careful, not wrong.
+        [[maybe_unused]] const bool unmarked = _setSendingMark(schedule, step, false);
         _settle(schedule, step, SendVerdict::Refused, text);
-    else
+    } else {
         _settle(schedule, step, SendVerdict::Unknown, text + '\n' + STEP_UNKNOWN);
+    }
 }
 
 void SelectedScheduleModel::_endRequest(const SchedulePtr& schedule) {

@@ -72,9 +72,12 @@ public:
     void setRescheduleDateComplete(const SchedulePtr& schedule, const QString& error, bool answered = true);
     /// The portal has the visit's new date: the choices that were sent for it are done with.
     void rescheduleTaken(const SchedulePtr& schedule);
-    /// The portal's list has been loaded, or has failed to load (none): it settles each move whose reply was lost.
-    /// One that the list cannot show either way is told as not known, never as refused.
-    void portalListLoaded(const std::optional<ScheduleList>& listed);
+    /// A list of the portal's is asked for. The number returned comes back with its reply, as `asked`.
+    quint64 portalListAsked() { return ++_listsAsked; }
+    /// The portal's list has been loaded, or has failed to load (none): it settles each move whose reply was lost
+    /// before the list was asked for. A list asked for earlier may have been drawn up before the move reached the
+    /// portal. One that the list cannot show either way is told as not known, never as refused.
+    void portalListLoaded(const std::optional<ScheduleList>& listed, quint64 asked);
 
     void getConfirmPrecallData();
     void getConfirmPrecallDataComplete(const SchedulePtr& schedule, const PrecallDataPtr& data);
@@ -120,12 +123,15 @@ private:
         _bus.dispatch(type, std::move(payload));
     }
 
-    /// A request whose verdict a screen shows.
+    /// A request whose verdict a screen shows. A step that marks the visit's row while it is on its way is marked
+    /// before it goes out. It goes all the same when the mark cannot be stored, as its verdict could not be either: the
+    /// rep hears of that from the verdict.
     template <class Payload>
     void _send(SendStep step, Showing from, EventType<Payload> type, std::type_identity_t<Payload> payload = {}) {
         if (!_selectedSchedule)
             return;
         _markSent(step, from);
+        [[maybe_unused]] const bool marked = _setSendingMark(_selectedSchedule, step, true);
         _request(type, std::move(payload));
     }
 
@@ -146,6 +152,8 @@ private:
     void _announceLoading();
     void _announceLoad(const SchedulePtr& schedule, const QString& error);
     void _markSent(SendStep step, Showing from);
+    /// Stores whether `step` is on its way on the visit's row, for a step that is noted there.
+    [[nodiscard]] bool _setSendingMark(const SchedulePtr& schedule, SendStep step, bool sending);
     void _settle(const SchedulePtr& schedule, SendStep step, SendVerdict::Outcome outcome, const QString& text = {});
     /// Settles a send that failed: as refused when the portal said so, else as not known.
     void _settleFailure(const SchedulePtr& schedule, SendStep step, const QString& text, bool answered);
@@ -161,12 +169,14 @@ private:
     SchedulePtr _selectedSchedule;
     ScheduleList _awaited; ///< A visit is in it once for each of its requests in flight.
     ScheduleList _sendingPayroll;
-    /// A move or a confirmation on its way. One whose reply was lost keeps the transport's text until a list settles
-    /// it.
+    /// A move or a confirmation on its way. One whose reply was lost keeps the transport's text until a list that was
+    /// asked for after that settles it.
     struct Reschedule {
         SchedulePtr schedule;
         RescheduleSelections sent;
         std::optional<QString> lost;
+        quint64 listsAskedBefore = 0; ///< When it was lost.
     };
     QList<Reschedule> _reschedules;
+    quint64 _listsAsked = 0;
 };

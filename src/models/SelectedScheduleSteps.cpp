@@ -127,8 +127,13 @@ void SelectedScheduleModel::submitPayrollFailed(const SchedulePtr& schedule, con
 void SelectedScheduleModel::_completeStep(const SchedulePtr& schedule, bool ScheduleState::*step,
                                           EventType<SchedulePtr> type, std::optional<SendStep> send) {
     // The portal has it, so it is done even if that cannot be stored just now: a failure would have it sent twice.
+    // Stored, the step is no longer on its way, in the same write.
     (*schedule).*step = true;
-    const bool stored = saveSchedule(schedule);
+    bool ScheduleState::*const mark = send ? ScheduleState::sendingMark(*send) : nullptr;
+    const bool stored = _store.save(schedule, [mark](ScheduleVO& visit) {
+        if (mark)
+            visit.*mark = false;
+    });
     if (!stored)
         _bus.dispatch(ModelUpdateEvent::UPLOAD_MARK_NOT_STORED);
     if (send)

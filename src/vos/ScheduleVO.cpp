@@ -21,6 +21,23 @@ bool ScheduleVO::payrollConfirmed() const {
     return payrollComplete && details && details->sharedMinutes() == details->signedOffMinutes();
 }
 
+bool ScheduleState::*ScheduleState::sendingMark(SendStep step) {
+    switch (step) {
+    case SendStep::Precall:
+        return &ScheduleState::precallSending;
+    case SendStep::Components:
+        return &ScheduleState::shipPopKitSending;
+    case SendStep::CheckIn:
+        return &ScheduleState::ivrSending;
+    case SendStep::SignIn:
+    case SendStep::Terms:
+    case SendStep::Reschedule:
+    case SendStep::Document:
+        break;
+    }
+    return nullptr;
+}
+
 QString ScheduleVO::uniqueKey() const {
     return join({storeId, storeNumber, retailerId, divisionId, projectId}, '_');
 }

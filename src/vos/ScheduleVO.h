@@ -22,8 +22,16 @@ struct ScheduleState {
     bool payrollSubmitted = false;
     bool payrollSkipped = false;
     bool ivrComplete = false; ///< The rep checked in from the store.
+    // A step that has gone out to the portal and has no verdict yet. Noted before it goes, so that a kill or another
+    // rep's sign-in cannot make a step that the portal may have look as if it had never been sent.
+    bool precallSending = false;
+    bool shipPopKitSending = false;
+    bool ivrSending = false;
     ScheduleDetailsPtr details;
     std::optional<SummaryVO> summary;
+
+    /// The mark that `step` leaves on the visit's row while it is on its way, or none for a step that leaves none.
+    static bool ScheduleState::*sendingMark(SendStep step);
 };
 
 /// One scheduled store visit.
@@ -107,6 +115,6 @@ struct ScheduleTO : ScheduleKey, ScheduleState, RowStamp {
 
     DRAVLIN_FIELDS(ScheduleTO, id, retailerId, divisionId, storeId, projectId, orderControlId, precallComplete,
                    shipPopKitComplete, readyForUpload, availableOffline, payrollComplete, payrollSubmitted,
-                   payrollSubmitDate, payrollComments, payrollSkipped, ivrComplete, details, summary, createdAt,
-                   updatedAt)
+                   payrollSubmitDate, payrollComments, payrollSkipped, ivrComplete, precallSending, shipPopKitSending,
+                   ivrSending, details, summary, createdAt, updatedAt)
 };

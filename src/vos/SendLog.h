@@ -36,6 +36,11 @@ public:
         if (const auto send = _sends.find(step); send != _sends.end() && !send->second.verdict)
             send->second.verdict = SendVerdict{outcome, text};
     }
+    /// A send of `step` that an earlier run, or the visit's earlier object, left on its way: no screen of this run
+    /// made it, and no reply is to be had. It is told as not known, unless the step has been sent since.
+    void unsettled(SendStep step, const QString& text) {
+        _sends.try_emplace(step, Send{.verdict = SendVerdict{SendVerdict::Unknown, text}});
+    }
     bool isSending(SendStep step) const {
         const auto send = _sends.find(step);
         return send != _sends.end() && !send->second.verdict;
@@ -43,8 +48,8 @@ public:
 
     /// Whether the last send of `step` is for the screen at `showing` to show: its own, or one whose screen has gone
     /// that `mayTakeOver` lets it take over. Of those, only what is still news is: a send still on its way, a refusal
-    /// that nobody has seen, or a verdict not known, which stands until the next send. A taking was applied to its
-    /// visit or rep all the same.
+    /// or a taking that could not be recorded that nobody has seen, or a verdict not known, which stands until the next
+    /// send. A taking was applied to its visit or rep all the same.
     bool claim(SendStep step, Showing showing, const std::function<bool(Showing from)>& mayTakeOver) {
         const auto send = _sends.find(step);
         if (send == _sends.end())
@@ -52,8 +57,9 @@ public:
         Send& last = send->second;
         if (last.from == showing)
             return true;
-        const bool isNews = !last.verdict || last.verdict->outcome == SendVerdict::Unknown ||
-                            (!last.shown && last.verdict->outcome == SendVerdict::Refused);
+        const auto outcome = last.verdict ? std::optional(last.verdict->outcome) : std::nullopt;
+        const bool isNews = !outcome || outcome == SendVerdict::Unknown ||
+                            (!last.shown && (outcome == SendVerdict::Refused || outcome == SendVerdict::Unstored));
         if (!isNews || !mayTakeOver(last.from))
             return false;
         last.from = showing;

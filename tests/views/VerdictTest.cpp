@@ -2,11 +2,15 @@
 // out twice, a refusal is shown on the screen of its own send, and a taken step moves on.
 
 #include "events/ModelUpdateEvent.h"
+#include "events/ServiceResponseEvent.h"
 #include "events/TrackingEvent.h"
 #include "models/DocumentFetcher.h"
 #include "models/ScheduleUpload.h"
 #include "models/UserModel.h"
+#include "services/local/DatabaseConnection.h"
 #include "services/remote/PortalReply.h"
+#include "services/remote/PortalTransport.h"
+#include "support/DatabaseFault.h"
 #include "support/FinishedVisit.h"
 #include "support/pages/EntryPages.h"
 #include "support/pages/SummaryPage.h"
@@ -34,6 +38,12 @@ enum class Road {
     /// send, bytes that are not text.
     PageInReply,
     LostReply, ///< The portal takes the send, or refuses it, and the connection closes before its reply.
+    // Roads on which the verdict is not what the reply says.
+    EarlyList,         ///< The move's reply is lost, and a list asked for before the move lands before the one after.
+    Unmarked,          ///< Taken under the countdown while the visit's row cannot be written; the countdown goes.
+    UnmarkedAfterHome, ///< The same, with the rep gone Home from the countdown, who opens the step again.
+    AnotherRepNoReply, ///< As AnotherRep, but no reply comes, and the time-out ends the wait.
+    Killed,            ///< The app is killed while the reply is on its way, and started again.
 };
 
 class VerdictTest;
@@ -141,7 +151,63 @@ public:
 
     QString shownError() { return isShown("errorLabel") ? textOf("errorLabel") : QString(); }
 
+    /// Moves the visit "quick" to the first date on offer, and comes back to move it to the second, while the list
+    /// that the first move reloads is held.
+    void moveTwice() {
+        openReschedule();
+        portal.hold(Config::ACTION_LIST_OF_SCHEDULES);
+        tap("acceptButton");
+        waitForView("SummaryView");
+        waitFor("the list after the first move", [this] { return portal.heldCount() == 1; });
+        earlyList = portal.last(Config::ACTION_LIST_OF_SCHEDULES);
+        portal.hold(Config::ACTION_LIST_OF_SCHEDULES);
+
+        summary.showDetails();
+        tap("scheduleButton");
+        waitForView("ReschedulePartTwoView");
+        tap("newDateCalloutButton");
+        tap(findAll("choice", item("newDateList")).value(1));
+        choose("reasonCalloutButton", "Weather");
+        tap("submitButton");
+        waitForView("ReschedulePartThreeView");
+        waitFor("the terms", [this] { return isEnabled("acceptButton"); });
+    }
+
+    /// Keeps the visit's row from being written while the reply lands.
+    void landUnmarked() {
+        const auto fault = DatabaseFault::writesTo(get<DatabaseConnection>(), "schedules");
+        land();
+    }
+
+    /// Another rep signs in while the first rep's send is on its way, and the first rep comes back after that.
+    void changeRepMeanwhile(const Sender& sender, const std::function<void()>& meanwhile) {
+        putOn(Cover::Countdown);
+        tap("homeButton");
+        waitForView("MainMenuView");
+        openScreen(ViewTitles::CONFIRM_EXIT_VIEW);
+        tap("homeButton");
+        waitForView("LoginView");
+        {
+            EventLog steps(bus(), TrackingEvent::EVENT);
+            entry.submitLogin(portal.secondRep().email, portal.secondRep().password);
+            // The portal lets the second rep in while the first rep's send is still on its way.
+            waitFor("the sign-in's reply", [&] {
+                return std::ranges::any_of(steps.events,
+                                           [](const TrackingEvent& step) { return step.action == "Login Result"; });
+            });
+        }
+        meanwhile();
+        EXPECT_FALSE(shownError().contains(REFUSAL));
+        EXPECT_EQ(get<UserModel>().selectedUser()->email, portal.secondRep().email);
+        // The first rep, back, finds what the portal said kept with the visit.
+        get<ApplicationStateModel>().popAll(ViewTitles::LOGIN_VIEW);
+        settle();
+        signIn();
+        sender.reopen(*this);
+    }
+
     SchedulePtr visit;
+    portal::Request earlyList;
     SummaryPage summary{*this};
     EntryPages entry{*this};
     QUrl document = QUrl::fromLocalFile(documentsPath("dravlin/training/kit-parts.csv"));
@@ -232,6 +298,20 @@ const Sender rescheduleScreen{
         },
 };
 
+/// The second of two moves of the visit "quick", the first of which the portal has taken.
+const Sender rescheduleAgainScreen{
+    .name = "RescheduleAgain",
+    .action = ServiceConfigUtil::ACTION_SET_RESCHEDULE,
+    .open =
+        [](VerdictTest& test) {
+            test.signIn();
+            test.moveTwice();
+        },
+    .send = [](VerdictTest& test) { test.tap("acceptButton"); },
+    .sendButton = "acceptButton",
+    .movedOn = [](VerdictTest& test) { return test.titles() == QStringList{"Summary"}; },
+};
+
 const Sender trainingScreen{
     .name = "Training",
     .action = portal::DOWNLOAD,
@@ -311,13 +391,20 @@ const Row rows[] = {
     {&questionsPart, Cover::None, Road::LostReply},
     {&photoPart, Cover::None, Road::LostReply},
     {&payrollPart, Cover::None, Road::LostReply},
+    {&rescheduleAgainScreen, Cover::Countdown, Road::EarlyList},
+    {&precallScreen, Cover::Countdown, Road::Unmarked},
+    {&componentsScreen, Cover::Countdown, Road::UnmarkedAfterHome},
+    {&precallScreen, Cover::Countdown, Road::AnotherRepNoReply},
+    {&componentsScreen, Cover::Countdown, Road::Killed},
+    {&checkInScreen, Cover::Countdown, Road::Killed},
 };
 
 std::string nameOf(const testing::TestParamInfo<std::tuple<Row, bool>>& info) {
     const auto& [row, taken] = info.param;
     static const char* covers[] = {"Countdown", "Warning", "Alert", ""};
-    static const char* roads[] = {"UnderTheCover", "WarningOnReturn", "AfterHome",
-                                  "AnotherRep",    "PageInReply",     "LostReply"};
+    static const char* roads[] = {"UnderTheCover",     "WarningOnReturn",   "AfterHome", "AnotherRep",
+                                  "PageInReply",       "LostReply",         "EarlyList", "Unmarked",
+                                  "UnmarkedAfterHome", "AnotherRepNoReply", "Killed"};
     return std::string(row.sender->name) + covers[int(row.cover)] + roads[int(row.road)] +
            (taken ? "Taken" : "Refused");
 }
@@ -330,14 +417,18 @@ TEST_P(VerdictTest, NothingGoesOutTwiceAndEachVerdictIsShownByTheScreenOfItsOwnS
     const QString action = taken || sender.refusedAction.isEmpty() ? sender.action : sender.refusedAction;
     sender.open(*this);
     portal.clearRequests();
-    if (!taken)
-        portal.reply(action, (QString("error=1~error_message=") + REFUSAL).toUtf8());
-    if (row.road == Road::PageInReply)
-        portal.fail(action, taken ? portal::Fault::Garbage : portal::Fault::WifiPage);
-    else if (row.road == Road::LostReply)
-        portal.fail(action, portal::Fault::DropAfter);
-    else
-        portal.hold(action);
+    if (row.road == Road::EarlyList) {
+        portal.fail(action, taken ? portal::Fault::DropAfter : portal::Fault::DropBefore);
+    } else {
+        if (!taken)
+            portal.reply(action, (QString("error=1~error_message=") + REFUSAL).toUtf8());
+        if (row.road == Road::PageInReply)
+            portal.fail(action, taken ? portal::Fault::Garbage : portal::Fault::WifiPage);
+        else if (row.road == Road::LostReply)
+            portal.fail(action, portal::Fault::DropAfter);
+        else
+            portal.hold(action);
+    }
     sender.send(*this);
 
     switch (row.road) {
@@ -365,27 +456,51 @@ TEST_P(VerdictTest, NothingGoesOutTwiceAndEachVerdictIsShownByTheScreenOfItsOwnS
         sender.reopen(*this);
         break;
     case Road::AnotherRep:
+        changeRepMeanwhile(sender, [this] { land(); });
+        break;
+    case Road::EarlyList: {
+        waitFor("both lists", [this] { return portal.heldCount() == 2; });
+        EventLog lists(bus(), ServiceResponseEvent::SCHEDULE_LIST_RESULT);
+        portal.release(earlyList);
+        waitFor("the early list", [&] { return !lists.events.isEmpty(); });
+        waitFor("the visit", [this] { return !get<SelectedScheduleModel>().loading(); });
+        settle();
+        // Drawn up before the move, that list shows nothing of it either way.
+        EXPECT_EQ(shownError(), QString());
+        EXPECT_FALSE(isEnabled("acceptButton"));
+        portal.release();
+        waitFor("the list after the move", [&] { return lists.events.size() == 2; });
+        waitFor("the visit", [this] { return !get<SelectedScheduleModel>().loading(); });
+        settle();
+        EXPECT_EQ(portal.requests(action).size(), 1);
+        if (taken)
+            EXPECT_TRUE(sender.movedOn(*this));
+        else
+            EXPECT_EQ(shownError(), "Network connection not available to the Internet");
+        return;
+    }
+    case Road::Unmarked:
+        putOn(Cover::Countdown);
+        landUnmarked();
+        takeOff(Cover::Countdown);
+        break;
+    case Road::UnmarkedAfterHome:
         putOn(Cover::Countdown);
         tap("homeButton");
         waitForView("MainMenuView");
-        openScreen(ViewTitles::CONFIRM_EXIT_VIEW);
-        tap("homeButton");
-        waitForView("LoginView");
-        {
-            EventLog steps(bus(), TrackingEvent::EVENT);
-            entry.submitLogin(portal.secondRep().email, portal.secondRep().password);
-            // The portal lets the second rep in while the first rep's send is still on its way.
-            waitFor("the sign-in's reply", [&] {
-                return std::ranges::any_of(steps.events,
-                                           [](const TrackingEvent& step) { return step.action == "Login Result"; });
-            });
-        }
-        land();
-        EXPECT_FALSE(shownError().contains(REFUSAL));
-        EXPECT_EQ(get<UserModel>().selectedUser()->email, portal.secondRep().email);
-        // The first rep, back, finds what the portal said kept with the visit.
-        get<ApplicationStateModel>().popAll(ViewTitles::LOGIN_VIEW);
-        settle();
+        landUnmarked();
+        sender.reopen(*this);
+        break;
+    case Road::AnotherRepNoReply:
+        changeRepMeanwhile(sender, [this] {
+            waitFor("the request", [this] { return portal.heldCount() == 1; });
+            device.clock.advance(PortalTransport::TIMEOUT);
+            waitFor("the sign-in", [this] { return !get<UserModel>().loading(); });
+        });
+        break;
+    case Road::Killed:
+        waitFor("the request", [this] { return portal.heldCount() == 1; });
+        launch();
         signIn();
         sender.reopen(*this);
         break;
@@ -404,8 +519,32 @@ TEST_P(VerdictTest, NothingGoesOutTwiceAndEachVerdictIsShownByTheScreenOfItsOwnS
     }
     settle();
 
+    if (row.road == Road::AnotherRepNoReply || row.road == Road::Killed) {
+        // Whatever the portal did with it, the step's screen says that it may have it, and lets the rep send again.
+        EXPECT_EQ(portal.requests(action).size(), 1);
+        EXPECT_EQ(shownError(), SelectedScheduleModel::STEP_UNKNOWN);
+        sender.refill(*this);
+        waitFor("the send offered again", [&] { return isEnabled(sender.sendButton); });
+        EXPECT_FALSE(sender.movedOn(*this));
+        return;
+    }
+    if (taken && (row.road == Road::Unmarked || row.road == Road::UnmarkedAfterHome)) {
+        // The portal has it: the screen says so once, offers nothing to send, and is done with it after that.
+        EXPECT_EQ(portal.requests(action).size(), 1);
+        ASSERT_FALSE(sender.movedOn(*this));
+        EXPECT_THAT(shownError().toStdString(), testing::HasSubstr("could not be marked as done on this device"));
+        EXPECT_FALSE(isEnabled(sender.sendButton));
+        tap("homeButton");
+        waitForView("MainMenuView");
+        sender.reopen(*this);
+        settle();
+        EXPECT_TRUE(sender.keptAfterLeaving(*this));
+        return;
+    }
+
     EXPECT_EQ(portal.requests(action).size(), 1);
-    const bool left = row.road == Road::AfterHome || row.road == Road::AnotherRep;
+    const bool left =
+        row.road == Road::AfterHome || row.road == Road::AnotherRep || row.road == Road::UnmarkedAfterHome;
     if (taken) {
         EXPECT_TRUE(left ? sender.keptAfterLeaving(*this) : sender.movedOn(*this));
         return;

@@ -1,5 +1,6 @@
 #include "models/schedules/ScheduleStore.h"
 
+#include "models/SelectedScheduleModel.h"
 #include "services/local/PropertiesDatabase.h"
 #include "services/local/SchedulesDatabase.h"
 #include "services/local/TeamMembersDatabase.h"
@@ -55,6 +56,11 @@ void ScheduleStore::_read(Entry& entry) {
         return;
 
     row->transfer(entry.schedule);
+    // What was on its way when the app or the last rep let go of the visit has no reply to be had any more.
+    for (const SendStep step : {SendStep::Precall, SendStep::Components, SendStep::CheckIn}) {
+        if ((*entry.schedule).*ScheduleState::sendingMark(step))
+            entry.schedule->sends.unsettled(step, SelectedScheduleModel::STEP_UNKNOWN);
+    }
     entry.schedule->loaded = false;
     entry.schedule->workorderConfirmation =
         _properties.read(Properties::workorderConfirmation(*entry.schedule)).toString();

@@ -133,9 +133,9 @@ void DravlinService::getCurrentAppVersion(const UserVO& user) {
     _send(request, Response::CURRENT_APP_VERSION_RESULT, ReplyRules::text, {});
 }
 
-void DravlinService::getSchedules(const UserVO& user, double latitude, double longitude) {
+void DravlinService::getSchedules(const UserVO& user, double latitude, double longitude, quint64 number) {
     _send(RequestBuilder(Config::ACTION_LIST_OF_SCHEDULES).repAndProvider(user).position(latitude, longitude),
-          Response::SCHEDULE_LIST_RESULT, ReplyRules::schedules, {});
+          Response::SCHEDULE_LIST_RESULT, ReplyRules::schedules, {.number = number});
 }
 
 void DravlinService::getLocalSchedules(const UserVO& user, double latitude, double longitude) {

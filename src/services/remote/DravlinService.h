@@ -39,7 +39,8 @@ public:
     void getCurrentAppVersion(const UserVO& user);
 
     // A position that is not known yet is not a number.
-    void getSchedules(const UserVO& user, double latitude, double longitude);
+    /// `number` comes back with the result.
+    void getSchedules(const UserVO& user, double latitude, double longitude, quint64 number = 0);
     void getLocalSchedules(const UserVO& user, double latitude, double longitude);
 
     void getScheduleDetails(const SchedulePtr& schedule, const UserVO& user);

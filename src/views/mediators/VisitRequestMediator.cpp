@@ -74,6 +74,8 @@ void VisitRequestMediator::listenForVerdict(const std::function<void()>& moveOn)
             break;
         }
     });
+    if (!_leaving && !_markLost && schedule() && isDone(*schedule()))
+        moveOn();
 }
 
 void VisitRequestMediator::showRefusal(const QString& text) {

@@ -31,6 +31,9 @@ protected:
 
     /// Whether the visit has what the screen needs before it can send anything.
     virtual bool isPrepared(const ScheduleVO& /*schedule*/) const { return true; }
+    /// Whether the visit has the step done, so that the screen has nothing to send, as when it was taken while the
+    /// screen was covered. For a step that may be sent again, never.
+    virtual bool isDone(const ScheduleVO& /*schedule*/) const { return false; }
 
     SchedulePtr schedule() const;
     void setErrorText(const QString& text);
@@ -38,7 +41,8 @@ protected:
     void send(const std::function<void()>& request);
     /// Calls `moveOn` when the portal has accepted what was sent, and `showRefusal` when it has not, whether that
     /// landed while the screen was shown or while it was covered. Stays, with a text, when the portal has accepted it
-    /// but the device could not record that, or when no reply came to tell.
+    /// but the device could not record that, or when no reply came to tell. A screen of a step that is done moves on
+    /// as well, once it has shown what the rep has not seen yet.
     void listenForVerdict(const std::function<void()>& moveOn);
     virtual void showRefusal(const QString& text);
     /// For a screen that fetches its data on opening: takes that in when it comes, and says so when it does not.

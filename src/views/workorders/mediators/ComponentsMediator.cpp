@@ -17,11 +17,7 @@ void ComponentsMediator::onRegister() {
 }
 
 void ComponentsMediator::setViewOnce() {
-    if (!schedule())
-        return;
-    if (schedule()->shipPopKitComplete)
-        leave(ViewTitles::COMPONENTS_VIEW); // Accepted while the screen was covered.
-    else if (!schedule()->componentsData)
+    if (schedule() && !isDone(*schedule()) && !schedule()->componentsData)
         scheduleModel.getConfirmShipmentData();
 }
 
@@ -36,4 +32,8 @@ void ComponentsMediator::setView() {
     _storeAddress = storeAddressOf(*data);
     _projectId = QString::number(data->projectId);
     _projectName = data->projectName;
+}
+
+bool ComponentsMediator::isDone(const ScheduleVO& schedule) const {
+    return schedule.shipPopKitComplete;
 }

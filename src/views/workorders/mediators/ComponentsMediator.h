@@ -22,6 +22,7 @@ protected:
     void onRegister() override;
     void setViewOnce() override;
     void setView() override;
+    bool isDone(const ScheduleVO& schedule) const override;
 
 private:
     QString _receiptDetails;

@@ -45,10 +45,12 @@ void PrecallMediator::onRegister() {
 }
 
 void PrecallMediator::setViewOnce() {
-    if (schedule() && schedule()->precallComplete)
-        leave(ViewTitles::PRECALL_VIEW); // Accepted while the screen was covered.
-    else if (!hasData())
+    if (!hasData() && !(schedule() && isDone(*schedule())))
         scheduleModel.getConfirmPrecallData();
+}
+
+bool PrecallMediator::isDone(const ScheduleVO& schedule) const {
+    return schedule.precallComplete;
 }
 
 void PrecallMediator::setView() {

@@ -39,6 +39,7 @@ protected:
     void setViewOnce() override;
     void setView() override;
     bool isPrepared(const ScheduleVO& /*schedule*/) const override { return hasData(); }
+    bool isDone(const ScheduleVO& schedule) const override;
 
 private:
     PrecallDataPtr _data() const;

@@ -42,7 +42,11 @@ void ApplicationStateModel::popAll(const QString& title, const ViewData& data) {
     // Beneath the warning too, unless the warning stands alone as the first screen, which it replaces.
     const bool beneath = currentView() == ViewTitles::TURN_ON_GEOLOCATION && _viewStack->size() > 1;
     const Place place = _place(title);
-    _viewStack = beneath ? QList<Place>{place, _viewStack->last()} : QList<Place>{place};
+    // Not from braced lists: g++ 12 at -O3 takes their backing arrays to outlive the statement, and fails the build.
+    QList<Place> stack(1, place);
+    if (beneath)
+        stack.append(_viewStack->last());
+    _viewStack = std::move(stack);
     _bus.dispatch(MoveToViewEvent::POP_ALL, {title, data, {}, place.showing, beneath});
 }
 

@@ -23,6 +23,14 @@ protected:
     }
 
     QStringList titles() { return get<ApplicationStateModel>().viewStack(); }
+    qsizetype visitsStored() { return runSql(get<DatabaseConnection>(), "SELECT id FROM schedules").size(); }
+
+    /// Starts the app again, and counts its clears from nought.
+    void relaunch() {
+        launch();
+        clears = 0;
+        bus().listen(SetDataEvent::CLEAR_DATA, window(), [this] { ++clears; });
+    }
 
     void reachTheClearTime() {
         device.clock.setNow(get<ApplicationStateModel>().clearTime());
@@ -75,15 +83,12 @@ TEST_F(ClearScreensTest, AnExtensionOutlastsARestartAndEndsWhenItWouldHave) {
     reachTheClearTime();
     tap("reqestExtensionButton");
     const QDateTime ends = device.clock.now().addSecs(ApplicationStateModel::WAIT_CLEAR_TIME_INTERVAL);
-    const auto visitsStored = [this] { return runSql(get<DatabaseConnection>(), "SELECT id FROM schedules").size(); };
 
     // The app ends and is started again within the half hour, and the rep signs in: nothing is cleared yet.
     device.clock.advance(10min);
-    launch();
+    relaunch();
     signIn();
     EXPECT_EQ(visitsStored(), 1);
-    clears = 0;
-    bus().listen(SetDataEvent::CLEAR_DATA, window(), [this] { ++clears; });
     device.clock.advance(std::chrono::milliseconds(device.clock.now().msecsTo(ends)) - 1s);
     EXPECT_EQ(get<ApplicationStateModel>().currentView(), "Main Menu");
     EXPECT_EQ(clears, 0);
@@ -109,7 +114,6 @@ TEST_F(ClearScreensTest, AnExtensionKeepsWhatReallyPassedOfItAcrossARestart) {
         // Then the wall clock is all there is, and the extension is no longer than granted from the start on.
         {"the clock set back an hour, and the device started again", -1h, 5min, 10min + 5min + 1800s},
     };
-    const auto visitsStored = [this] { return runSql(get<DatabaseConnection>(), "SELECT id FROM schedules").size(); };
     for (const auto& [what, clockSet, offFor, clearsAfter] : cases) {
         SCOPED_TRACE(what);
         launch();
@@ -125,14 +129,12 @@ TEST_F(ClearScreensTest, AnExtensionKeepsWhatReallyPassedOfItAcrossARestart) {
         stopApp();
         if (offFor)
             device.clock.reboot(*offFor);
-        launch();
-        clears = 0;
-        bus().listen(SetDataEvent::CLEAR_DATA, window(), [this] { ++clears; });
+        relaunch();
         signIn();
         EXPECT_EQ(clears, 0);
         EXPECT_EQ(visitsStored(), 1);
 
-        // Rounded up to the second, as it was stored.
+        // What is left is rounded up to the second at the start.
         device.clock.advance(granted + clearsAfter - 1s - device.clock.elapsed());
         EXPECT_EQ(clears, 0);
         device.clock.advance(2s);
@@ -158,9 +160,7 @@ TEST_F(ClearScreensTest, AClearClearsItsDayOnceWhenTheClockStandsBack) {
     for (const auto& [how, moves] : cases) {
         for (const bool restarts : {false, true}) {
             SCOPED_TRACE(QString("%1%2").arg(how, restarts ? ", then a restart" : "").toStdString());
-            launch();
-            clears = 0;
-            bus().listen(SetDataEvent::CLEAR_DATA, window(), [this] { ++clears; });
+            relaunch();
             openScreen(ViewTitles::CHECKLIST_VIEW);
             reachTheClearTime();
             const QDate day = device.clock.now().date();
@@ -189,11 +189,8 @@ TEST_F(ClearScreensTest, AClearClearsItsDayOnceWhenTheClockStandsBack) {
             ASSERT_EQ(clears, 1);
             EXPECT_LT(device.clock.now().time(), QTime(4, 0));
 
-            if (restarts) {
-                launch();
-                clears = 0;
-                bus().listen(SetDataEvent::CLEAR_DATA, window(), [this] { ++clears; });
-            }
+            if (restarts)
+                relaunch();
             signIn();
             while (device.clock.now().time() < QTime(4, 5))
                 device.clock.advance(1min);
@@ -224,9 +221,7 @@ TEST_F(ClearScreensTest, AClockSetBackOrForwardMovesNeitherTheCountdownNorTheExt
     };
     for (const auto& [when, moves, clearsAfter] : cases) {
         SCOPED_TRACE(when);
-        launch();
-        clears = 0;
-        bus().listen(SetDataEvent::CLEAR_DATA, window(), [this] { ++clears; });
+        relaunch();
         reachTheClearTime();
 
         int waited = 0;

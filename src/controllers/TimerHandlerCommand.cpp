@@ -7,7 +7,7 @@ void TimerHandlerCommand::execute(const QStringList& tripped) const {
     for (const QString& name : tripped) {
         if (name != ApplicationStateModel::CURRENT_TIME)
             _clear();
-        else if (clock.now() > stateModel.clearTime() && !stateModel.requestExtension)
+        else if (stateModel.isCountdownDue())
             _keepCountdownUp();
     }
 }

@@ -6,7 +6,6 @@
 /// Turns the ticker's intervals into the daily clear: the countdown once its moment has passed, and then the clear.
 struct TimerHandlerCommand {
     EventBus& bus;
-    const Clock& clock;
     TimerModel& timerModel;
     ApplicationStateModel& stateModel;
 

@@ -4,17 +4,19 @@
 #include "events/MoveToViewEvent.h"
 #include "events/SetDataEvent.h"
 #include "services/local/PropertiesDatabase.h"
+#include "services/local/Transaction.h"
 #include "vos/Properties.h"
 #include "vos/ViewTitles.h"
 
 ApplicationStateModel::ApplicationStateModel(EventBus& bus, const Clock& clock,
-                                             const GeolocationService& geolocationService,
+                                             const GeolocationService& geolocationService, DatabaseConnection& database,
                                              PropertiesDatabase& properties, const AppSettings& settings)
     : APP_VERSION(settings.version),
       APP_NAME(settings.name),
       _bus(bus),
       _clock(clock),
       _geolocationService(geolocationService),
+      _database(database),
       _properties(properties) {}
 
 void ApplicationStateModel::moveToView(const QString& title, const ViewData& data, const ViewData& relatedObject) {
@@ -42,7 +44,11 @@ void ApplicationStateModel::popAll(const QString& title, const ViewData& data) {
     // Beneath the warning too, unless the warning stands alone as the first screen, which it replaces.
     const bool beneath = currentView() == ViewTitles::TURN_ON_GEOLOCATION && _viewStack->size() > 1;
     const Place place = _place(title);
-    _viewStack = beneath ? QList<Place>{place, _viewStack->last()} : QList<Place>{place};
+    // Not from braced lists: g++ 12 at -O3 takes their backing arrays to outlive the statement, and fails the build.
+    QList<Place> stack(1, place);
+    if (beneath)
+        stack.append(_viewStack->last());
+    _viewStack = std::move(stack);
     _bus.dispatch(MoveToViewEvent::POP_ALL, {title, data, {}, place.showing, beneath});
 }
 
@@ -62,37 +68,82 @@ bool ApplicationStateModel::isOnStack(Showing showing) const {
 }
 
 void ApplicationStateModel::resetClearTimes() {
+    // Its moment may have passed since the last tick.
+    if (std::exchange(_clearDue, false) || (_clearTime.isValid() && _clock.now() > _clearTime)) {
+        _clearedDay = _clearTime.date();
+        // Failing this, only a restart while the clock stands before the moment forgets that the day was cleared.
+        std::ignore = _properties.write(Properties::DAY_CLEARED, _clearedDay.toString(Qt::ISODate));
+    }
     _setNextClearTime();
     // Failing this, an extension that has run its course is merely not resumed, as it is past.
     if (std::exchange(requestExtension, false))
-        std::ignore = _properties.destroy(Properties::CLEAR_EXTENSION_ENDS);
+        std::ignore = _properties.destroyAllUnder(Properties::CLEAR_EXTENSION);
 }
 
 std::optional<int> ApplicationStateModel::resumeClearTimes() {
-    const qint64 ends = _properties.read(Properties::CLEAR_EXTENSION_ENDS).toLongLong();
-    // Rounded up, so that the clear never comes early; and no longer than granted, should the clock have gone back.
-    const qint64 left =
-        std::min<qint64>((ends - _clock.now().toMSecsSinceEpoch() + 999) / 1000, WAIT_CLEAR_TIME_INTERVAL);
+    const Read<QVariant> cleared = _properties.read(Properties::DAY_CLEARED);
+    _clearedDay = QDate::fromString(cleared.toString(), Qt::ISODate);
     _setNextClearTime();
-    requestExtension = ends != 0;
-    if (left <= 0) {
-        resetClearTimes();
+    // A database that cannot be read holds no extension either.
+    const std::optional<qint64> left = cleared.failed ? std::nullopt : _storedExtensionLeft();
+    if (!left)
+        return std::nullopt;
+    // Rounded up, so that the clear never comes early; and no longer than granted, should the clock have gone back.
+    const qint64 seconds = std::min<qint64>((*left + 999) / 1000, WAIT_CLEAR_TIME_INTERVAL);
+    if (seconds <= 0) {
+        // It ran out while the app was not running.
+        std::ignore = _properties.destroyAllUnder(Properties::CLEAR_EXTENSION);
         return std::nullopt;
     }
-    return int(left);
+    requestExtension = true;
+    // What it holds back is still that day's clear.
+    const QDate day = QDate::fromString(_properties.read(Properties::CLEAR_EXTENSION_DAY).toString(), Qt::ISODate);
+    if (day.isValid()) {
+        _clearTime = QDateTime(day, QTime(CLEAR_HOUR, 0));
+        _clearDue = true;
+    }
+    return int(seconds);
+}
+
+std::optional<qint64> ApplicationStateModel::_storedExtensionLeft() {
+    const qint64 ends = _properties.read(Properties::CLEAR_EXTENSION).toLongLong();
+    if (ends == 0)
+        return std::nullopt;
+    // On the boot that it was granted on, the time since boot counts what really passed, however the clock was set
+    // meanwhile. After a reboot the wall clock is all there is.
+    const QString boot = QString::fromLatin1(_clock.bootId());
+    if (!boot.isEmpty() && _properties.read(Properties::CLEAR_EXTENSION_BOOT).toString() == boot)
+        return _properties.read(Properties::CLEAR_EXTENSION_ENDS_SINCE_BOOT).toLongLong() - _clock.sinceBoot().count();
+    return ends - _clock.now().toMSecsSinceEpoch();
+}
+
+bool ApplicationStateModel::isCountdownDue() {
+    _clearDue = _clearDue || _clock.now() > _clearTime;
+    return _clearDue && !requestExtension;
 }
 
 void ApplicationStateModel::grantExtension() {
     requestExtension = true;
+    constexpr std::chrono::seconds length(WAIT_CLEAR_TIME_INTERVAL);
     // Should this not be stored, the extension holds only while the app runs.
-    std::ignore = _properties.write(Properties::CLEAR_EXTENSION_ENDS,
-                                    _clock.now().addSecs(WAIT_CLEAR_TIME_INTERVAL).toMSecsSinceEpoch());
+    Transaction transaction(_database, PropertiesDatabase::TRACKING_VIEW, "grantExtension");
+    std::ignore =
+        _properties.destroyAllUnder(Properties::CLEAR_EXTENSION) >= 0 &&
+        _properties.write(Properties::CLEAR_EXTENSION, _clock.now().addSecs(length.count()).toMSecsSinceEpoch()) &&
+        _properties.write(Properties::CLEAR_EXTENSION_BOOT, QString::fromLatin1(_clock.bootId())) &&
+        _properties.write(Properties::CLEAR_EXTENSION_ENDS_SINCE_BOOT, qint64((_clock.sinceBoot() + length).count())) &&
+        (!_clearDue || _properties.write(Properties::CLEAR_EXTENSION_DAY, _clearTime.date().toString(Qt::ISODate))) &&
+        transaction.commit();
 }
 
 void ApplicationStateModel::_setNextClearTime() {
     const QDateTime now = _clock.now();
     const QTime time(CLEAR_HOUR, 0);
-    _clearTime = QDateTime(now.date().addDays(now.time() > time ? 1 : 0), time);
+    QDate day = now.date().addDays(now.time() > time ? 1 : 0);
+    // A day is cleared once: with the clock set back before the moment that was cleared, the next day's comes next.
+    if (day == _clearedDay)
+        day = day.addDays(1);
+    _clearTime = QDateTime(day, time);
 }
 
 void ApplicationStateModel::startPollingForLocation() {

@@ -7,6 +7,7 @@
 #include "vos/Showing.h"
 #include "vos/ViewData.h"
 
+class DatabaseConnection;
 class PropertiesDatabase;
 
 /// The state that belongs to no visit: which screens are open, where the device is, and when the data is cleared.
@@ -24,7 +25,7 @@ public:
     static constexpr int CLEAR_HOUR = 4;
 
     ApplicationStateModel(EventBus& bus, const Clock& clock, const GeolocationService& geolocationService,
-                          PropertiesDatabase& properties, const AppSettings& settings);
+                          DatabaseConnection& database, PropertiesDatabase& properties, const AppSettings& settings);
 
     const QString APP_VERSION;
     const QString APP_NAME;
@@ -45,12 +46,17 @@ public:
     /// The view whose mediator attached last.
     QPointer<QObject> currentActualView;
 
-    /// Sets the next moment at which the data is cleared, and ends any extension.
+    /// Sets the next moment at which the data is cleared, and ends any extension. A clear that came once the moment had
+    /// passed has cleared that day: the next is the following day's, even should the clock now stand before the moment.
     void resetClearTimes();
-    /// For the start-up: as `resetClearTimes`, except that an extension granted before the app last ended holds on.
-    /// The whole seconds that are left of it, if one does.
+    /// For the start-up: as `resetClearTimes`, except that an extension granted before the app last ended holds on for
+    /// what it had left. The whole seconds that are left of it, if one does.
     std::optional<int> resumeClearTimes();
-    /// Holds the clear back for `WAIT_CLEAR_TIME_INTERVAL`, also should the app end in between.
+    /// For the ticker: whether the countdown is to be up. It is from the first tick past the moment until the clear,
+    /// unless the rep has been given more time; a clock set back meanwhile does not call that day's clear off.
+    bool isCountdownDue();
+    /// Holds the clear back for `WAIT_CLEAR_TIME_INTERVAL` of the time that really passes, also should the app end in
+    /// between, however the clock is set.
     void grantExtension();
     QDateTime clearTime() const { return _clearTime; }
     bool requestExtension = false;
@@ -79,14 +85,21 @@ private:
 
     Place _place(const QString& title) { return {title, ++_lastShowing}; }
     void _setNextClearTime();
+    /// In milliseconds; none when no extension is stored.
+    std::optional<qint64> _storedExtensionLeft();
 
     EventBus& _bus;
     const Clock& _clock;
     const GeolocationService& _geolocationService;
+    DatabaseConnection& _database;
     PropertiesDatabase& _properties;
     std::optional<QList<Place>> _viewStack;
     Showing _lastShowing = 0;
     QDateTime _clearTime;
+    /// The moment has passed, and its day's clear is still to come.
+    bool _clearDue = false;
+    /// The day whose clear has run last, by the clock of then.
+    QDate _clearedDay;
     double _latitude = NOT_A_NUMBER;
     double _longitude = NOT_A_NUMBER;
     bool _geolocationWarningIgnored = false;

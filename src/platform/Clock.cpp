@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 
+#include <QSysInfo>
 #include <QTimer>
 
 #ifdef Q_OS_WIN
@@ -52,6 +53,11 @@ std::chrono::milliseconds SystemClock::sinceBoot() const {
     return std::chrono::seconds(time.tv_sec) +
            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(time.tv_nsec));
 #endif
+}
+
+QByteArray SystemClock::bootId() const {
+    // On Linux the kernel's id of this boot (/proc/sys/kernel/random/boot_id); empty where the system keeps none.
+    return QSysInfo::bootUniqueId();
 }
 
 std::unique_ptr<Timer> SystemClock::createTimer() {

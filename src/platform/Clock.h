@@ -29,6 +29,9 @@ public:
     virtual QDateTime now() const = 0;
     /// Time since the device started, its suspensions included. Setting the wall clock does not move it.
     virtual std::chrono::milliseconds sinceBoot() const = 0;
+    /// Tells this start of the device from the others, so that a time since boot is read against its own start. Empty
+    /// where the system does not say.
+    virtual QByteArray bootId() const = 0;
     virtual std::unique_ptr<Timer> createTimer() = 0;
 };
 
@@ -36,5 +39,6 @@ class SystemClock : public Clock {
 public:
     QDateTime now() const override;
     std::chrono::milliseconds sinceBoot() const override;
+    QByteArray bootId() const override;
     std::unique_ptr<Timer> createTimer() override;
 };

@@ -12,8 +12,17 @@ struct Properties {
     static constexpr QLatin1StringView SUMMARY_VIEW_STATE{"summaryViewState"};
     /// When the data was last cleared, in milliseconds since the epoch.
     static constexpr QLatin1StringView LAST_DATE_CLEARED{"lastDataCleared"};
-    /// When the extension that the rep was granted ends, in milliseconds since the epoch. None while none runs.
-    static constexpr QLatin1StringView CLEAR_EXTENSION_ENDS{"clearExtensionEnds"};
+    /// When the extension that the rep was granted ends by the wall clock, in milliseconds since the epoch. None while
+    /// none runs. The keys below it go with it.
+    static constexpr QLatin1StringView CLEAR_EXTENSION{"clearExtension"};
+    /// The id of the device's start on which the extension was granted.
+    static constexpr QLatin1StringView CLEAR_EXTENSION_BOOT{"clearExtension/boot"};
+    /// When the extension ends by the time since that start, in milliseconds.
+    static constexpr QLatin1StringView CLEAR_EXTENSION_ENDS_SINCE_BOOT{"clearExtension/endsSinceBoot"};
+    /// The day whose clear the extension holds back, as 2031-12-31.
+    static constexpr QLatin1StringView CLEAR_EXTENSION_DAY{"clearExtension/day"};
+    /// The day whose clear at four o'clock has run last, as 2031-12-31, by the clock of then.
+    static constexpr QLatin1StringView DAY_CLEARED{"dayCleared"};
 
     /// Below it, each visit's workorder confirmation number, under the visit's five ids.
     static constexpr QLatin1StringView WORKORDER_CONFIRMATIONS{"workorderConfirmation"};

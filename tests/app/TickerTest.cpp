@@ -31,6 +31,7 @@ struct BusyClock : Clock {
 
     QDateTime now() const override { return QDateTime::fromMSecsSinceEpoch(time.count()); }
     std::chrono::milliseconds sinceBoot() const override { return time; }
+    QByteArray bootId() const override { return {}; }
     std::unique_ptr<Timer> createTimer() override { return std::unique_ptr<Timer>(timer = new BeatTimer(*this)); }
 
     void fireLate(std::chrono::milliseconds by) {

@@ -9,8 +9,12 @@
 class FakeClock : public Clock {
 public:
     QDateTime now() const override { return _now; }
-    std::chrono::milliseconds sinceBoot() const override { return _uptime + _suspended; }
+    std::chrono::milliseconds sinceBoot() const override { return elapsed() - _bootStarted; }
+    QByteArray bootId() const override { return QByteArray::number(_boots); }
     std::unique_ptr<Timer> createTimer() override;
+
+    /// All the time that has passed since the clock was made, the device's suspensions and time off included.
+    std::chrono::milliseconds elapsed() const { return _uptime + _suspended; }
 
     /// Lets time pass, firing each timer that falls due on the way.
     void advance(std::chrono::milliseconds duration);
@@ -24,6 +28,14 @@ public:
         _suspended += duration;
     }
 
+    /// Starts the device again after it was off for that long: the time since boot starts again, and the boot's id
+    /// changes. Timers stand still meanwhile.
+    void reboot(std::chrono::milliseconds off) {
+        suspend(off);
+        _bootStarted = _uptime + _suspended;
+        ++_boots;
+    }
+
 private:
     class FakeTimer;
 
@@ -33,5 +45,7 @@ private:
     QDateTime _now{QDate(2031, 3, 4), QTime(9, 30)};
     std::chrono::milliseconds _uptime{0};
     std::chrono::milliseconds _suspended{0};
+    std::chrono::milliseconds _bootStarted{0};
+    int _boots = 1;
     QList<QPointer<Timer>> _timers;
 };

@@ -87,7 +87,7 @@ TEST_F(DatabaseFileTest, AFileThatIsNoDatabaseIsLeftAloneAndTheAppStillStarts) {
     const QByteArray rubbish(8192, 'x');
     put(databaseFile, rubbish);
     restart();
-    // The start-up also looks for a clear extension that an earlier run granted.
+    // The start-up also looks for what an earlier run left of the daily clear.
     EXPECT_THAT(takeErrors(), ElementsAre("DatabaseConnection.initDatabase", "DatabaseConnection.initDatabase",
                                           "PropertiesDatabase.read"));
     EXPECT_EQ(get<ApplicationStateModel>().currentView(), "Login");

@@ -23,6 +23,14 @@ protected:
     }
 
     QStringList titles() { return get<ApplicationStateModel>().viewStack(); }
+    qsizetype visitsStored() { return runSql(get<DatabaseConnection>(), "SELECT id FROM schedules").size(); }
+
+    /// Starts the app again, and counts its clears from nought.
+    void relaunch() {
+        launch();
+        clears = 0;
+        bus().listen(SetDataEvent::CLEAR_DATA, window(), [this] { ++clears; });
+    }
 
     void reachTheClearTime() {
         device.clock.setNow(get<ApplicationStateModel>().clearTime());
@@ -75,15 +83,12 @@ TEST_F(ClearScreensTest, AnExtensionOutlastsARestartAndEndsWhenItWouldHave) {
     reachTheClearTime();
     tap("reqestExtensionButton");
     const QDateTime ends = device.clock.now().addSecs(ApplicationStateModel::WAIT_CLEAR_TIME_INTERVAL);
-    const auto visitsStored = [this] { return runSql(get<DatabaseConnection>(), "SELECT id FROM schedules").size(); };
 
     // The app ends and is started again within the half hour, and the rep signs in: nothing is cleared yet.
     device.clock.advance(10min);
-    launch();
+    relaunch();
     signIn();
     EXPECT_EQ(visitsStored(), 1);
-    clears = 0;
-    bus().listen(SetDataEvent::CLEAR_DATA, window(), [this] { ++clears; });
     device.clock.advance(std::chrono::milliseconds(device.clock.now().msecsTo(ends)) - 1s);
     EXPECT_EQ(get<ApplicationStateModel>().currentView(), "Main Menu");
     EXPECT_EQ(clears, 0);
@@ -92,6 +97,109 @@ TEST_F(ClearScreensTest, AnExtensionOutlastsARestartAndEndsWhenItWouldHave) {
     EXPECT_EQ(clears, 1);
     EXPECT_EQ(visitsStored(), 0);
     EXPECT_THAT(titles(), ElementsAre("Login"));
+}
+
+TEST_F(ClearScreensTest, AnExtensionKeepsWhatReallyPassedOfItAcrossARestart) {
+    // Ten minutes into the extension the clock is set, the app ends, the device is perhaps started again, and the rep
+    // signs in again to finish.
+    const struct {
+        const char* what;
+        std::chrono::hours clockSet;
+        std::optional<std::chrono::minutes> offFor; ///< The device is started again after this long.
+        std::chrono::seconds clearsAfter;           ///< From the tap on Request Extension.
+    } cases[]{
+        {"the clock set forward an hour", 1h, {}, 1800s},
+        {"the clock set back an hour", -1h, {}, 1800s},
+        {"the device started again", 0h, 5min, 1800s},
+        // Then the wall clock is all there is, and the extension is no longer than granted from the start on.
+        {"the clock set back an hour, and the device started again", -1h, 5min, 10min + 5min + 1800s},
+    };
+    for (const auto& [what, clockSet, offFor, clearsAfter] : cases) {
+        SCOPED_TRACE(what);
+        launch();
+        portal.setToday(device.clock.now().date());
+        signIn();
+        selectVisit("steps");
+        reachTheClearTime();
+        tap("reqestExtensionButton");
+        const auto granted = device.clock.elapsed();
+
+        device.clock.advance(10min);
+        device.clock.setNow(device.clock.now().addSecs(std::chrono::seconds(clockSet).count()));
+        stopApp();
+        if (offFor)
+            device.clock.reboot(*offFor);
+        relaunch();
+        signIn();
+        EXPECT_EQ(clears, 0);
+        EXPECT_EQ(visitsStored(), 1);
+
+        // What is left is rounded up to the second at the start.
+        device.clock.advance(granted + clearsAfter - 1s - device.clock.elapsed());
+        EXPECT_EQ(clears, 0);
+        device.clock.advance(2s);
+        EXPECT_EQ(clears, 1);
+        EXPECT_EQ(visitsStored(), 0);
+        EXPECT_THAT(titles(), ElementsAre("Login"));
+    }
+}
+
+TEST_F(ClearScreensTest, AClearClearsItsDayOnceWhenTheClockStandsBack) {
+    // The clock is set back an hour during the countdown or the extension, and left so.
+    enum class Step { Back, Extend, Home, ClearNow, Yes };
+    using Move = std::variant<int, Step>;
+    const struct {
+        const char* how;
+        QList<Move> moves;
+    } cases[]{
+        {"Clear Now", {30, Step::Back, Step::ClearNow}},
+        {"the extension runs out", {Step::Extend, 600, Step::Back}},
+        {"Yes on Clear Data in the extension", {Step::Extend, 600, Step::Back, Step::Yes}},
+        {"the countdown runs out", {30, Step::Back, Step::Home}},
+    };
+    for (const auto& [how, moves] : cases) {
+        for (const bool restarts : {false, true}) {
+            SCOPED_TRACE(QString("%1%2").arg(how, restarts ? ", then a restart" : "").toStdString());
+            relaunch();
+            openScreen(ViewTitles::CHECKLIST_VIEW);
+            reachTheClearTime();
+            const QDate day = device.clock.now().date();
+
+            for (const Move& move : moves) {
+                if (const int* seconds = std::get_if<int>(&move))
+                    device.clock.advance(std::chrono::seconds(*seconds));
+                else if (std::get<Step>(move) == Step::Back)
+                    device.clock.setNow(device.clock.now().addSecs(-3600));
+                else if (std::get<Step>(move) == Step::Extend)
+                    tap("reqestExtensionButton");
+                else if (std::get<Step>(move) == Step::ClearNow)
+                    tap("clearNowButton");
+                else if (std::get<Step>(move) == Step::Yes) {
+                    openScreen(ViewTitles::CLEAR_DATA_VIEW);
+                    tap("yesButton");
+                } else {
+                    // The clear that is under way keeps its countdown up, whatever the clock says.
+                    tap("homeButton");
+                    device.clock.advance(1s);
+                    waitForView("ConfirmClearTimeView");
+                }
+            }
+            for (int waited = 0; clears == 0 && waited < 3600; ++waited)
+                device.clock.advance(1s);
+            ASSERT_EQ(clears, 1);
+            EXPECT_LT(device.clock.now().time(), QTime(4, 0));
+
+            if (restarts)
+                relaunch();
+            signIn();
+            while (device.clock.now().time() < QTime(4, 5))
+                device.clock.advance(1min);
+            settle();
+            EXPECT_EQ(clears, restarts ? 0 : 1);
+            EXPECT_NE(currentView(), "ConfirmClearTimeView");
+            EXPECT_EQ(get<ApplicationStateModel>().clearTime(), QDateTime(day.addDays(1), QTime(4, 0)));
+        }
+    }
 }
 
 TEST_F(ClearScreensTest, AClockSetBackOrForwardMovesNeitherTheCountdownNorTheExtension) {
@@ -113,9 +221,7 @@ TEST_F(ClearScreensTest, AClockSetBackOrForwardMovesNeitherTheCountdownNorTheExt
     };
     for (const auto& [when, moves, clearsAfter] : cases) {
         SCOPED_TRACE(when);
-        launch();
-        clears = 0;
-        bus().listen(SetDataEvent::CLEAR_DATA, window(), [this] { ++clears; });
+        relaunch();
         reachTheClearTime();
 
         int waited = 0;

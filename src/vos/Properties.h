@@ -12,6 +12,9 @@ struct Properties {
     static constexpr QLatin1StringView SUMMARY_VIEW_STATE{"summaryViewState"};
     /// When the data was last cleared, in milliseconds since the epoch.
     static constexpr QLatin1StringView LAST_DATE_CLEARED{"lastDataCleared"};
+    /// Written with a clear's rows, and deleted once the cleared visits' folders have gone: while it stands, the files
+    /// in them belong to no visit. When that clear was made, in milliseconds since the epoch.
+    static constexpr QLatin1StringView FILES_TO_DELETE{"filesToDelete"};
     /// When the extension that the rep was granted ends, in milliseconds since the epoch. None while none runs.
     static constexpr QLatin1StringView CLEAR_EXTENSION_ENDS{"clearExtensionEnds"};
 

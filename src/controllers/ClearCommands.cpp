@@ -24,6 +24,18 @@ template <class... Tables>
 
 } // namespace
 
+bool deleteClearedFolders(const FileUtil& files, SchedulesDatabase& schedules, PropertiesDatabase& properties) {
+    const Read<QVariant> mark = properties.read(Properties::FILES_TO_DELETE);
+    if (mark.isNull())
+        return !mark.failed;
+    if (schedules.count() != 0)
+        return false;
+    bool deleted = deleteFolder(files, ServiceConfigUtil::TRAINING_DOCS_LOCAL_FOLDER);
+    deleted &= deleteFolder(files, ServiceConfigUtil::DOCS_LOCAL_FOLDER);
+    deleted &= deleteFolder(files, ServiceConfigUtil::PLANOGRAMS_LOCAL_FOLDER);
+    return deleted && properties.destroy(Properties::FILES_TO_DELETE);
+}
+
 void ForgetVisitsCommand::execute() const {
     service.dropPendingResults();
     webSession.forget();
@@ -42,28 +54,25 @@ void ClearDataCommand::execute() const {
     bus.dispatch(SetDataEvent::FORGET_VISITS);
 
     // All or nothing, as for one visit: a visit that kept its row but lost its marks of what was sent would send it
-    // again. The clear is recorded with the rows, so that one that did not happen is still due.
+    // again. The clear is recorded with the rows, so that one that did not happen is still due, and so is the mark
+    // that the files are still to go, so that a start-up after a kill deletes them.
     int planograms = 0;
     bool stored = false;
     {
         Transaction transaction(database);
+        const qint64 now = clock.now().toMSecsSinceEpoch();
         planograms = tables.planograms.destroyAll();
         stored = planograms >= 0 &&
                  destroyAll(tables.answers, tables.forms, tables.formItems, tables.teamMembers, tables.schedules,
                             errors, tables.scans) &&
                  properties.destroyAllUnder(Properties::WORKORDER_CONFIRMATIONS) >= 0 &&
-                 properties.write(Properties::LAST_DATE_CLEARED, clock.now().toMSecsSinceEpoch()) &&
-                 transaction.commit();
+                 properties.write(Properties::LAST_DATE_CLEARED, now) &&
+                 properties.write(Properties::FILES_TO_DELETE, now) && transaction.commit();
     }
     // Files go once their rows have, so that a visit that is kept keeps its photos and documents. Photos go with the
     // planograms, even those taken before any planogram was stored: left, they would count towards the next rep's
     // minimum and go up as theirs.
-    bool cleared = stored;
-    if (stored) {
-        cleared &= deleteFolder(files, ServiceConfigUtil::TRAINING_DOCS_LOCAL_FOLDER);
-        cleared &= deleteFolder(files, ServiceConfigUtil::DOCS_LOCAL_FOLDER);
-        cleared &= deleteFolder(files, ServiceConfigUtil::PLANOGRAMS_LOCAL_FOLDER);
-    }
+    const bool cleared = stored && deleteClearedFolders(files, tables.schedules, properties);
     if (stored && planograms > 0) {
         // Closing compacts the file.
         database.closeDatabase();

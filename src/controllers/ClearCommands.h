@@ -50,6 +50,11 @@ struct ForgetVisitsCommand {
     void execute() const;
 };
 
+/// Deletes the folders that a clear empties, if a clear has marked them as still to go, and then the mark. Once a visit
+/// is stored again they hold its files as well, and are left to the next clear. False while the mark stays.
+[[nodiscard]] bool deleteClearedFolders(const FileUtil& files, SchedulesDatabase& schedules,
+                                        PropertiesDatabase& properties);
+
 /// Starts a new working day: deletes all visits, sent or not, or none of them.
 struct ClearDataCommand {
     EventBus& bus;

@@ -1,5 +1,6 @@
 #include "controllers/StartupCommand.h"
 
+#include "controllers/ClearCommands.h"
 #include "events/TrackingEvent.h"
 #include "utils/ServiceConfigUtil.h"
 #include "vos/ViewTitles.h"
@@ -95,5 +96,8 @@ std::optional<UserVO> StartupCommand::_setupDatabaseAndGetUser() const {
         !(QDir(files.resolvePath(ServiceConfigUtil::PLANOGRAMS_LOCAL_FOLDER)).removeRecursively() &&
           FileUtil::writeFile(versionFile, version)))
         database.closeDatabase();
+    // A clear that a kill cut short once its rows had gone ends here.
+    if (database.isOpen())
+        std::ignore = deleteClearedFolders(files, schedules, properties);
     return user;
 }

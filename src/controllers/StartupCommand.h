@@ -6,6 +6,8 @@
 #include "platform/DeviceInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/Permissions.h"
+#include "services/local/PropertiesDatabase.h"
+#include "services/local/SchedulesDatabase.h"
 #include "services/local/UserDatabase.h"
 
 /// Brings the app from its wiring to its first screen, once the device has granted what it needs.
@@ -22,6 +24,8 @@ struct StartupCommand {
     const FileUtil& files;
     DatabaseConnection& database;
     UserDatabase& userDatabase;
+    SchedulesDatabase& schedules;
+    PropertiesDatabase& properties;
     UserModel& userModel;
     ApplicationStateModel& stateModel;
     TimerModel& timerModel;

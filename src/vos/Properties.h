@@ -23,6 +23,9 @@ struct Properties {
     static constexpr QLatin1StringView CLEAR_EXTENSION_DAY{"clearExtension/day"};
     /// The day whose clear at four o'clock has run last, as 2031-12-31, by the clock of then.
     static constexpr QLatin1StringView DAY_CLEARED{"dayCleared"};
+    /// Written with a clear's rows, and deleted once the cleared visits' folders have gone: while it stands, the files
+    /// in them belong to no visit. When that clear was made, in milliseconds since the epoch.
+    static constexpr QLatin1StringView FILES_TO_DELETE{"filesToDelete"};
 
     /// Below it, each visit's workorder confirmation number, under the visit's five ids.
     static constexpr QLatin1StringView WORKORDER_CONFIRMATIONS{"workorderConfirmation"};

@@ -132,6 +132,47 @@ TEST_F(ClearTest, GoesOnPastFilesThatCannotBeDeleted) {
     EXPECT_EQ(get<ApplicationStateModel>().clearTime(), QDateTime(now.date().addDays(1), {4, 0}));
 }
 
+TEST_F(ClearTest, FilesThatAClearLeftGoAtTheNextStartUnlessAVisitIsStoredAgain) {
+    const auto workTheDay = [&] {
+        return QStringList{work(selectVisit("steps")), addFile("training/guide.pdf"), addFile("docs/old.pdf")};
+    };
+    const auto mark = [&] { return get<PropertiesDatabase>().read(Properties::FILES_TO_DELETE); };
+    const QStringList files = workTheDay();
+    startApp();
+    for (const QString& file : files)
+        EXPECT_TRUE(QFile::exists(file)) << "no clear has left anything: " << qPrintable(file);
+
+    // As a kill between the commit and the folders leaves it: the rows gone and the files not.
+    const auto clearLeavingTheFiles = [&] {
+        const LockedFolders locked(files);
+        clear();
+    };
+    clearLeavingTheFiles();
+    EXPECT_FALSE(mark().isNull());
+    {
+        const LockedFolders locked(files);
+        startApp();
+    }
+    EXPECT_FALSE(mark().isNull()) << "a folder would not go";
+    startApp();
+    for (const QString& file : files)
+        EXPECT_FALSE(QFile::exists(file)) << qPrintable(file);
+    EXPECT_TRUE(mark().isNull());
+
+    // Once a visit is stored again, the folders hold its files too.
+    signIn();
+    EXPECT_EQ(workTheDay(), files);
+    clearLeavingTheFiles();
+    const QString kept = work(selectVisit("snacks"));
+    startApp();
+    for (const QString& file : files + QStringList{kept})
+        EXPECT_TRUE(QFile::exists(file)) << qPrintable(file);
+    clear();
+    for (const QString& file : files + QStringList{kept})
+        EXPECT_FALSE(QFile::exists(file)) << "the next clear takes it: " << qPrintable(file);
+    EXPECT_TRUE(mark().isNull());
+}
+
 TEST_F(ClearTest, NoPhotoOutlivesTheDatabaseThatHeldItsVisit) {
     const QString path = "planograms/" + selectVisit("steps")->path() + "/1/images/";
     const QString stray = addFile(path + "0_NaN_NaN.jpg");

@@ -134,9 +134,14 @@ protected:
         reporter.stored(DELETED);
     }
 
-    /// Works a visit to its end and clears the day.
+    /// Works a visit to its end and clears the day; or, when the parent says that it follows a kill, only starts again.
     void clearTheWork() {
         Reporter reporter;
+        if (reporter.found("restart?") != 0) {
+            ChildApp::moveIn(device, settings);
+            startApp();
+            return;
+        }
         const QString name = startOnTheSite();
         loadList();
         selectVisit(name);
@@ -163,6 +168,9 @@ protected:
         child.tell(QString("%1 %2").arg(fate.reports).arg(fate.delay));
         if (!child.nextReport())
             return failed();
+        child.tell("0");
+        if (!child.nextReport())
+            return failed();
         const qsizetype taken = photos();
         EXPECT_GT(taken, 0);
         child.tell("0");
@@ -181,6 +189,17 @@ protected:
         EXPECT_TRUE(child.wasKilled()) << child.printed().toStdString();
         if (filled.isEmpty()) {
             ++tally["kills once the rows had gone"];
+            tally["kills that left photos"] += photos() > 0 ? 1 : 0;
+            // The day counts as cleared, so only the start-up can take what the kill left.
+            ChildApp restart(site.folder.path(), site.portal.baseUrl());
+            restart.nextReport();
+            restart.tell("-1 0");
+            restart.nextReport();
+            restart.tell("1");
+            while (restart.nextReport()) {
+            }
+            EXPECT_TRUE(restart.hasPassed()) << restart.printed().toStdString();
+            EXPECT_EQ(photos(), 0) << "Photos of no visit outlived a restart";
         } else {
             EXPECT_EQ(filled, workTables()) << "Half cleared";
             EXPECT_EQ(photos(), taken) << "A visit that is kept lost photos";
@@ -349,7 +368,7 @@ TEST_F(KillTest, AClearCutShortLeavesTheVisitWholeOrGone) {
         SCOPED_TRACE(testing::Message() << "Seed " << stressSeed() << ", kill " << kill);
         // Most kills fall early: the rows go in a small part of the clear, and the files and the compaction take the
         // rest.
-        clearOnce({1, qint64(std::pow(random.generateDouble(), 4) * double(*took))});
+        clearOnce({2, qint64(std::pow(random.generateDouble(), 4) * double(*took))});
     }
     for (const auto& [what, count] : tally)
         std::cout << count << ' ' << what << '\n';

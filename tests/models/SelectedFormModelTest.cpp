@@ -31,6 +31,44 @@ protected:
                                      QString("~%1~%2~").arg(id).arg(upc));
         });
     }
+    /// Has the portal list one more item, counted from 1, at the end of each of a generated visit's forms.
+    void addItem(const portal::Visit& where, int item) {
+        portal.changeVisit(where.name, [&](portal::Visit& changed) {
+            const QString last = QString("Sample Product %1~%2~6~0-99").arg(item - 1).arg(2'000'000 + item - 1);
+            const QString added = QString("Shelf 1~%1~%2~SP-%3~Sample Product %3~%4~6~0-99")
+                                      .arg(1'000'000 + item)
+                                      .arg(portal::generatedUpc(item))
+                                      .arg(item)
+                                      .arg(2'000'000 + item);
+            for (portal::Planogram& each : changed.project.planograms)
+                each.content.replace(last, last + "!$\n" + added);
+        });
+    }
+    /// Passes over these lines of the audit, counted from 0, and confirms it.
+    void audit(const QString& type, const QList<int>& lines) {
+        for (const int line : lines) {
+            pass(type, {"Yes", "No"}, line);
+            ASSERT_TRUE(forms().endQuestions());
+        }
+        ASSERT_TRUE(forms().completeSelectedForm());
+    }
+    /// Gives the database the shape of a build whose answers went by the UPC alone, which the next start mends.
+    void storeAsTheEarlierBuildDid() {
+        sql("DROP INDEX answers_by_line");
+        sql("ALTER TABLE answers DROP COLUMN listing");
+        sql("ALTER TABLE answers DROP COLUMN itemControlId");
+        sql("DELETE FROM schema WHERE schemaVersion > 7");
+    }
+    /// Sends the selected form and waits for the reply, and gives back what the portal received.
+    portal::Request submit() {
+        const qsizetype before = portal.requests(ServiceConfigUtil::ACTION_SUBMIT_UPC_DATA).size();
+        forms().submitForm();
+        EXPECT_TRUE(waitUntil([&] {
+            return portal.requests(ServiceConfigUtil::ACTION_SUBMIT_UPC_DATA).size() == before + 1 &&
+                   !forms().selectedFormLoading();
+        }));
+        return portal.last(ServiceConfigUtil::ACTION_SUBMIT_UPC_DATA);
+    }
     QStringList setsOf(const QString& type, int item = 0) const {
         QStringList sets;
         for (const AnswerSetPtr& set : std::as_const(form(type)->formItems[item]->answerSets)) {
@@ -352,6 +390,106 @@ TEST_F(SelectedFormTest, AQuestionThatAsksNothingLeavesNoGapInAStoredPass) {
     EXPECT_EQ(sent.value("question_id_no_2"), "3702");
     EXPECT_EQ(sent.value("answer_3702_1"), "-99999");
     EXPECT_FALSE(sent.fields().contains("answer_3702_2"));
+}
+
+TEST_F(SelectedFormTest, AConfirmedUpcAuditIsOpenAgainWhileALineOfItsLacksItsPasses) {
+    const struct {
+        const char* road;
+        std::function<void(const portal::Visit&)> before; ///< Ahead of the first download.
+        std::function<void(const portal::Visit&)> after;  ///< Once the audit is confirmed.
+    } cases[]{
+        {"the last item is listed again as the first product",
+         {},
+         [&](const portal::Visit& where) { relist(where, 3, 1'000'001, portal::generatedUpc(1)); }},
+        {"the last item gets a new id",
+         {},
+         [&](const portal::Visit& where) { relist(where, 3, 1'000'009, portal::generatedUpc(3)); }},
+        {"an item is added", {}, [&](const portal::Visit& where) { addItem(where, 4); }},
+        {"the earlier build kept the passes of a product listed twice",
+         [&](const portal::Visit& where) { relist(where, 3, 1'000'001, portal::generatedUpc(1)); },
+         [&](const portal::Visit&) { storeAsTheEarlierBuildDid(); }},
+    };
+    for (const auto& [road, before, after] : cases) {
+        SCOPED_TRACE(road);
+        const portal::Visit visit = portal.addVisit({.forms = {"uf"}, .items = 3});
+        if (before)
+            before(visit);
+        open(portal.visit(visit.name));
+        audit(FormVO::UPC_LABEL, {0, 1, 2});
+        ASSERT_TRUE(form(FormVO::UPC_LABEL)->complete);
+
+        after(visit);
+        open(portal.visit(visit.name));
+        const qsizetype bare = form(FormVO::UPC_LABEL)->formItems.size() - 1;
+        for (const bool restarted : {false, true}) {
+            SCOPED_TRACE(restarted ? "after a restart" : "after the download");
+            if (restarted)
+                restart();
+            EXPECT_FALSE(form(FormVO::UPC_LABEL)->complete);
+            EXPECT_FALSE(form(FormVO::UPC_LABEL)->formItems[bare]->questionsComplete);
+            EXPECT_THAT(setsOf(FormVO::UPC_LABEL, int(bare)), IsEmpty());
+            EXPECT_TRUE(form(FormVO::UPC_LABEL)->formItems[0]->questionsComplete);
+            EXPECT_FALSE(FormUtil::isAllFormsComplete(planogram));
+            EXPECT_EQ(FormUtil::getNextReadyToLoad(planogram), nullptr);
+        }
+
+        // Audited and confirmed again, every line goes up with its answers.
+        audit(FormVO::UPC_LABEL, {int(bare)});
+        restart();
+        ASSERT_TRUE(form(FormVO::UPC_LABEL)->complete);
+        EXPECT_TRUE(FormUtil::isAllFormsComplete(planogram));
+        select(FormVO::UPC_LABEL);
+        const portal::Request sent = submit();
+        const QString line = QString::number(bare + 1);
+        EXPECT_EQ(sent.refusal, "");
+        EXPECT_EQ(sent.value("recordcount"), line);
+        EXPECT_EQ(sent.value("UPC_" + line), form(FormVO::UPC_LABEL)->formItems[bare]->upc);
+        EXPECT_EQ(sent.value("answer_21_" + line), "Yes");
+        EXPECT_EQ(sent.value("answer_22_" + line), "No");
+    }
+}
+
+TEST_F(SelectedFormTest, ARestoredAuditStaysConfirmedWhileItsLinesStillMeetWhatConfirmingAsked) {
+    enum class Left { Confirmed, Skipped, Sent };
+    const struct {
+        const char* road;
+        QString type; ///< An MUPC audit is confirmed with its first line audited, a UPC audit with all three.
+        Left left;
+        bool relisted; ///< The first item gets a new id, where otherwise a fourth is added.
+        bool complete; ///< Once the details come again.
+    } cases[]{
+        {"an MUPC audit whose one audited line gets a new id", FormVO::MUPC_LABEL, Left::Confirmed, true, false},
+        {"an MUPC audit that gets an item", FormVO::MUPC_LABEL, Left::Confirmed, false, true},
+        {"a UPC audit that went up", FormVO::UPC_LABEL, Left::Sent, false, true},
+        {"a skipped UPC audit", FormVO::UPC_LABEL, Left::Skipped, false, true},
+    };
+    for (const auto& [road, type, left, relisted, complete] : cases) {
+        SCOPED_TRACE(road);
+        const portal::Visit visit = portal.addVisit({.forms = {"uf", "edf"}, .items = 3});
+        open(visit);
+        if (left == Left::Skipped) {
+            ASSERT_TRUE(select(type) && forms().skipSelectedForm({.label = "Closed", .data = "13"}));
+        } else {
+            audit(type, type == FormVO::MUPC_LABEL ? QList{0} : QList{0, 1, 2});
+        }
+        if (left == Left::Sent) {
+            ASSERT_EQ(submit().refusal, "");
+        }
+
+        if (relisted)
+            relist(visit, 1, 1'000'009, portal::generatedUpc(1));
+        else
+            addItem(visit, 4);
+        open(portal.visit(visit.name));
+        for (const bool restarted : {false, true}) {
+            SCOPED_TRACE(restarted ? "after a restart" : "after the download");
+            if (restarted)
+                restart();
+            EXPECT_EQ(form(type)->complete, complete);
+            EXPECT_EQ(form(type)->submitted, left == Left::Sent);
+            EXPECT_EQ(FormUtil::countCompleteForms(*planogram), complete ? 1 : 0);
+        }
+    }
 }
 
 } // namespace

@@ -23,6 +23,10 @@ namespace {
 using Config = ServiceConfigUtil;
 using testing::IsSupersetOf;
 
+// Item lines of the "forms" visit's audits.
+const QString chicken = "Dry Dog Food~30101~471230010105~WG-410~Waggleton Chicken &amp; Rice 15 lb~552010~2";
+const QString salmon = "Cat Food~30105~471230010624~WG-414~Purrington Salmon Pâté 3 oz~552038~24";
+
 class WholeVisitTest : public AppTest {
 protected:
     /// Starts the app, or starts it again, and goes to the visit's first planogram.
@@ -136,8 +140,6 @@ TEST_F(WholeVisitTest, FromSignInToTheDeletedVisitNothingIsLostOrSentTwice) {
 TEST_F(WholeVisitTest, EachAuditLineGoesUpOnceWithItsOwnAnswersUnderTheUpcThatThePortalGaveLast) {
     // The MUPC audit lists its second product twice; the UPC audit lists its first product again at the end.
     const QString dentalSticks = "Dog Treats~30104~471230010495~WG-413~Waggleton Dental Sticks 18 ct~552031~8";
-    const QString chicken = "Dry Dog Food~30101~471230010105~WG-410~Waggleton Chicken &amp; Rice 15 lb~552010~2";
-    const QString salmon = "Cat Food~30105~471230010624~WG-414~Purrington Salmon Pâté 3 oz~552038~24";
     portal.changeVisit("forms", [&](portal::Visit& changed) {
         for (portal::Planogram& each : changed.project.planograms) {
             each.content.replace(dentalSticks + '\n', dentalSticks + "!$\n" + dentalSticks + '\n');
@@ -187,6 +189,37 @@ TEST_F(WholeVisitTest, EachAuditLineGoesUpOnceWithItsOwnAnswersUnderTheUpcThatTh
                                    "answer_362_4=4.00"}));
     EXPECT_THAT(upc.filter(QRegularExpression("^UPC_")),
                 ElementsAre("UPC_1=471230010105", "UPC_2=471230010235", "UPC_3=471230010631", "UPC_4=471230010105"));
+}
+
+TEST_F(WholeVisitTest, AnAuditLineThatNewDetailsBringToAConfirmedAuditIsAuditedBeforeTheVisitIsReady) {
+    open("forms");
+    rep().work(planogram, Stage::SignedOff);
+    visit->details->teamMembers.constFirst()->timeWorked = PlanogramWork::MINUTES;
+    ASSERT_TRUE(schedules().confirmPayroll(""));
+    ASSERT_TRUE(visit->summary && visit->summary->readyForUpload());
+
+    // The UPC audit lists its first product again, at its end; the details come again, and once more after a restart.
+    portal.changeVisit("forms", [](portal::Visit& changed) {
+        for (portal::Planogram& each : changed.project.planograms)
+            each.content.replace(salmon + '\n', salmon + "!$\n" + chicken + '\n');
+    });
+    ASSERT_TRUE(downloadAgain());
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "after the download");
+        if (restarted)
+            open("forms");
+        ASSERT_EQ(form(FormVO::UPC_LABEL)->formItems.size(), 4);
+        EXPECT_FALSE(form(FormVO::UPC_LABEL)->complete);
+        EXPECT_FALSE(visit->summary && visit->summary->readyForUpload());
+    }
+
+    rep().work(planogram, Stage::SignedOff);
+    ASSERT_TRUE(visit->summary && visit->summary->readyForUpload());
+    ASSERT_TRUE(rep().upload(planogram));
+    const QStringList upc = received(Config::ACTION_SUBMIT_UPC_DATA, "uf");
+    EXPECT_THAT(upc, IsSupersetOf({"recordcount=4", "answer_361_3=Yes", "answer_361_4=Yes"}));
+    EXPECT_THAT(upc.filter(QRegularExpression("^UPC_")),
+                ElementsAre("UPC_1=471230010105", "UPC_2=471230010235", "UPC_3=471230010624", "UPC_4=471230010105"));
 }
 
 TEST_F(WholeVisitTest, AFormItsPlanogramAndItsVisitAreStoredTogetherOrNotAtAll) {

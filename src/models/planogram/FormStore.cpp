@@ -85,6 +85,13 @@ void setAnswerSets(const FormVO& form, FormItemVO& item, const QList<AnswerTO>& 
     item.questionsComplete = isFinished(form, *item.answerSets.constFirst());
 }
 
+/// Whether the lines hold what confirming the audit asks for: a finished pass over each line of a UPC audit, and over
+/// at least one of an MUPC audit.
+bool isConfirmable(const FormVO& form) {
+    return form.type == FormVO::MUPC_LABEL ? std::ranges::any_of(form.formItems, &FormItemVO::questionsComplete)
+                                           : std::ranges::all_of(form.formItems, &FormItemVO::questionsComplete);
+}
+
 } // namespace
 
 std::optional<PlanogramKey> FormStore::keyOf(const FormVO& form) {
@@ -209,7 +216,7 @@ bool FormStore::_restoreCounts(const PlanogramKey& key, const FormVO& form) {
     return !rows.failed;
 }
 
-bool FormStore::_restoreAudit(const PlanogramKey& key, const FormVO& form) {
+bool FormStore::_restoreAudit(const PlanogramKey& key, FormVO& form) {
     const AnswersDatabase::Rows rows = _answers.selectAllByForm(key, form.type);
     QHash<std::pair<int, int>, QList<AnswerTO>> byLine;
     QHash<QString, QList<AnswerTO>> byUpcAlone;
@@ -235,5 +242,9 @@ bool FormStore::_restoreAudit(const PlanogramKey& key, const FormVO& form) {
             setAnswerSets(form, item, own);
         }
     }
+    // New details can leave a confirmed audit with a line that no pass is over: an item listed anew, under another id
+    // or added. Until that line is audited the form is open again, rather than sent without it. What went up stays.
+    if (!rows.failed && form.complete && !form.skipReason && !form.submitted && !isConfirmable(form))
+        form.complete = false;
     return !rows.failed;
 }

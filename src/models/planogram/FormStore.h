@@ -37,7 +37,8 @@ public:
 private:
     bool _restoreFlags(const PlanogramKey& key, FormVO& form);
     bool _restoreCounts(const PlanogramKey& key, const FormVO& form);
-    bool _restoreAudit(const PlanogramKey& key, const FormVO& form);
+    /// Leaves a confirmed audit open again where its lines no longer hold what confirming it asked for.
+    bool _restoreAudit(const PlanogramKey& key, FormVO& form);
     /// Writes the counts of these items of the form over their stored rows.
     bool _saveCounts(const PlanogramKey& key, const FormVO& form, const QList<FormItemPtr>& items,
                      const QList<FormItemTO>& stored);

@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 void addCommonKeys(RequestObject& request, const FormVO& form) {
@@ -64,6 +66,11 @@ QString scanTimeText(const QDateTime& time) {
 
 int FormVO::blankCount() const {
     return type == INVENTORY_LABEL ? 0 : FormItemVO::NO_COUNT;
+}
+
+bool FormVO::auditAnswered() const {
+    return type == MUPC_LABEL ? std::ranges::any_of(formItems, &FormItemVO::questionsComplete)
+                              : std::ranges::all_of(formItems, &FormItemVO::questionsComplete);
 }
 
 RequestObject FormVO::toSendData(RequestObject request) const {

@@ -40,6 +40,9 @@ struct FormVO {
     bool loaded = false;
 
     bool isAudit() const { return type == UPC_LABEL || type == MUPC_LABEL; }
+    /// Whether the lines of an audit are answered as confirming it asks: every line of a UPC audit, and at least one of
+    /// an MUPC audit.
+    bool auditAnswered() const;
     /// The count of an item that the rep has not counted.
     int blankCount() const;
 

@@ -85,13 +85,6 @@ void setAnswerSets(const FormVO& form, FormItemVO& item, const QList<AnswerTO>& 
     item.questionsComplete = isFinished(form, *item.answerSets.constFirst());
 }
 
-/// Whether the lines hold what confirming the audit asks for: a finished pass over each line of a UPC audit, and over
-/// at least one of an MUPC audit.
-bool isConfirmable(const FormVO& form) {
-    return form.type == FormVO::MUPC_LABEL ? std::ranges::any_of(form.formItems, &FormItemVO::questionsComplete)
-                                           : std::ranges::all_of(form.formItems, &FormItemVO::questionsComplete);
-}
-
 } // namespace
 
 std::optional<PlanogramKey> FormStore::keyOf(const FormVO& form) {
@@ -244,7 +237,7 @@ bool FormStore::_restoreAudit(const PlanogramKey& key, FormVO& form) {
     }
     // New details can leave a confirmed audit with a line that no pass is over: an item listed anew, under another id
     // or added. Until that line is audited the form is open again, rather than sent without it. What went up stays.
-    if (!rows.failed && form.complete && !form.skipReason && !form.submitted && !isConfirmable(form))
+    if (!rows.failed && form.complete && !form.skipReason && !form.submitted && !form.auditAnswered())
         form.complete = false;
     return !rows.failed;
 }

@@ -231,9 +231,9 @@ TEST_F(LaterChangesJourneyTest, WhatGoesUpIsWhatTheRepEnteredLastAfterTheManager
                            {"question_id_no1", "301"},
                            {"question_type_id1", "1002"},
                            {"question_text1", "Did you rotate the stock by date?"},
-                           // The label that the rep chose; the portal's id for it is not kept on the device.
+                           // The label that the rep chose, with the portal's id for it.
                            {"question_response1", "Yes"},
-                           {"question_response_id1", ""},
+                           {"question_response_id1", "1"},
                            {"enable_question_list", "301"},
                            {"enable_question_cnt", "1"},
                            {"recordcount", "1"}});

@@ -1,3 +1,4 @@
+#include "models/SelectedScheduleModel.h"
 #include "support/PlanogramScreenTest.h"
 #include "support/pages/SignoffPage.h"
 #include "utils/ServiceConfigUtil.h"
@@ -92,6 +93,32 @@ TEST_F(QuestionsTest, EarlierAnswersAreShownAgainAndAChangedOneLeadsElsewhere) {
     pages.answerAll({"No"});
     EXPECT_TRUE(asks("come back"));
     EXPECT_EQ(textOf("textInput"), "");
+}
+
+TEST_F(QuestionsTest, AnAnswerThatANewDownloadNoLongerOffersIsShownTickedAndCanBeChanged) {
+    launchOnMenu("questions");
+    pages.openQuestions();
+    pages.answerAll({"No"});
+
+    portal.changeVisit("questions", [](portal::Visit& visit) {
+        visit.project.planograms.first().content.replace("~No!*217!^30!^2", "~Not yet!*217!^30!^2");
+    });
+    state().popAll(ViewTitles::PLANOGRAMS_LIST_VIEW);
+    waitForView("PlanogramListView");
+    ASSERT_TRUE(planograms().setSelectedPlanogram(nullptr));
+    auto& visits = get<SelectedScheduleModel>();
+    visits.loadSelectedSchedule();
+    waitFor("the new details", [&] { return !visits.loading(); });
+    pages.openPlanogram(planogram->planoDescription);
+    pages.openQuestions();
+
+    ASSERT_TRUE(asks("reset the aisle"));
+    EXPECT_THAT(textsOf("radioButton"), ElementsAre("No", "Yes", "Not yet"));
+    EXPECT_THAT(textsOf("radioButton", "checked"), ElementsAre("true", "false", "false"));
+    EXPECT_TRUE(isEnabled("nextButton"));
+    pages.answer("Not yet");
+    EXPECT_THAT(textsOf("radioButton", "checked"), ElementsAre("false", "false", "true"));
+    EXPECT_EQ(storedAnswers(), QStringList{"Not yet"});
 }
 
 TEST_F(QuestionsTest, AQuestionWithoutAnswerControlsIsPassedAndSentUnanswered) {

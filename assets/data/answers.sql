@@ -1,5 +1,6 @@
 -- The answers to a planogram's own questions and to its audits. The scripts in migrations/ add the columns that
--- tell an audit's lines apart, itemControlId and listing, as they do to a database of an earlier build.
+-- tell an audit's lines apart, itemControlId and listing, and the portal's id of the answer chosen, answerId, as they
+-- do to a database of an earlier build.
 CREATE TABLE IF NOT EXISTS answers (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     retailerId INTEGER NOT NULL,

@@ -169,7 +169,7 @@ bool SelectedPlanogramModel::_keepAnswer(const AnswerPtr& answer) {
         if (_planogram->signoffEnteredValues)
             _planogram->signoffEnteredValues->selectedTotalTeamMinutes = NO_MINUTES;
         _planogram->questionsComplete = false;
-        return !answer->label || _store.saveAnswer(*_planogram, *question, *answer->label);
+        return !answer->label || _store.saveAnswer(*_planogram, *question, *answer);
     });
 }
 

@@ -42,6 +42,9 @@ struct AnswerTO : PlanogramKey, RowStamp {
     int itemControlId = 0;
     int listing = NO_LISTING; ///< Among the form's listings of the item, from 0.
 
+    /// The portal's id of the answer chosen, which goes up with its label. Absent in a row of an earlier build.
+    std::optional<QString> answerId;
+
     DRAVLIN_FIELDS(AnswerTO, id, retailerId, divisionId, storeId, projectId, orderControlId, planoId, questionId, label,
-                   formType, upc, session, itemControlId, listing, createdAt, updatedAt)
+                   formType, upc, session, itemControlId, listing, answerId, createdAt, updatedAt)
 };

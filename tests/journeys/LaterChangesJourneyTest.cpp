@@ -24,6 +24,8 @@ const QStringList READS{"mobile_terms",
                         Config::ACTION_SCHEDULES_DETAILS,
                         Config::ACTION_READ_DOC};
 
+const QString DENTAL_STICKS = "Dog Treats~30104~471230010495~WG-413~Waggleton Dental Sticks 18 ct~552031~8";
+
 const QDate FIRST_DAY(2031, 3, 4);
 const QDate NEXT_DAY = FIRST_DAY.addDays(1);
 
@@ -32,7 +34,12 @@ class LaterChangesJourneyTest : public JourneyTest {
 protected:
     void SetUp() override {
         JourneyTest::SetUp();
-        portal.changeVisit("forms", [](portal::Visit& visit) { visit.team = {5101, 5102}; });
+        // The MUPC audit lists its dental sticks twice, as two lines of their own.
+        portal.changeVisit("forms", [](portal::Visit& visit) {
+            visit.team = {5101, 5102};
+            for (portal::Planogram& each : visit.project.planograms)
+                each.content.replace(DENTAL_STICKS + '\n', DENTAL_STICKS + "!$\n" + DENTAL_STICKS + '\n');
+        });
     }
 
     /// Every form but the audits and the scans is skipped.
@@ -56,11 +63,22 @@ protected:
         forms.confirmForm();
     }
 
-    /// The MUPC audit, one pass for each product that it lists.
+    /// The MUPC audit, one pass for each line of the dental sticks.
     void auditTheMupcProducts() {
         openForm("MUPC Level Audit");
-        forms.auditItem("Dental", {"Endcap", "3"});
+        tapRow(1);
+        forms.answerAudit({"Endcap", "3"});
+        tapRow(2);
+        forms.answerAudit({"Clip strip", "5"});
         forms.confirmForm();
+    }
+
+    /// Taps a row of the list on screen, for rows whose texts are the same.
+    void tapRow(int index) {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(item("list"), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+        ASSERT_TRUE(row) << "row " << index;
+        tap(row);
     }
 
     void openForm(const QString& name) {
@@ -185,16 +203,25 @@ TEST_F(LaterChangesJourneyTest, WhatGoesUpIsWhatTheRepEnteredLastAfterTheManager
                 {"rep_control_id", "5101"},
                 {"skip_inv", "0"},
                 {"question_count", "2"},
-                {"recordcount", "1"},
+                {"recordcount", "2"},
                 {"question_id_no_1", "351"},
                 {"question_id_no_2", "352"},
+                // Each line of the dental sticks once, with its own answers; the keys without a UPC count the
+                // form's items, of which the two lines are the second and the third.
                 {"UPC_1", "471230010495"},
                 {"question_id_no_471230010495_0_1", "351"},
                 {"question_id_no_471230010495_1_1", "352"},
                 {"answer_471230010495_351_1", "Endcap"},
                 {"answer_471230010495_352_1", "3"},
                 {"answer_351_2", "Endcap"},
-                {"answer_352_2", "3"}},
+                {"answer_352_2", "3"},
+                {"UPC_2", "471230010495"},
+                {"question_id_no_471230010495_0_2", "351"},
+                {"question_id_no_471230010495_1_2", "352"},
+                {"answer_471230010495_351_2", "Clip strip"},
+                {"answer_471230010495_352_2", "5"},
+                {"answer_351_3", "Clip strip"},
+                {"answer_352_3", "5"}},
                "edf");
     expectSent(AUDIT,
                {{"form_type", "uf"},
@@ -231,9 +258,9 @@ TEST_F(LaterChangesJourneyTest, WhatGoesUpIsWhatTheRepEnteredLastAfterTheManager
                            {"question_id_no1", "301"},
                            {"question_type_id1", "1002"},
                            {"question_text1", "Did you rotate the stock by date?"},
-                           // The label that the rep chose; the portal's id for it is not kept on the device.
+                           // The label that the rep chose, with the portal's id for it.
                            {"question_response1", "Yes"},
-                           {"question_response_id1", ""},
+                           {"question_response_id1", "1"},
                            {"enable_question_list", "301"},
                            {"enable_question_cnt", "1"},
                            {"recordcount", "1"}});

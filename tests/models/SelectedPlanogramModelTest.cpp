@@ -93,6 +93,40 @@ TEST_F(SelectedPlanogramTest, EveryKindOfAnswerComesBackWithItsBranchAndId) {
     EXPECT_EQ(planograms().getQuestionById(201)->answer->signOffHours, 180);
 }
 
+TEST_F(SelectedPlanogramTest, AChoiceThatTheDetailsNoLongerOfferUnderItsLabelKeepsItsIdAndLeadsOnAsThatIdDoes) {
+    const QString offered = "Yes!*202!^180!^1~No!*217!^30!^2";
+    struct Case {
+        const char* change;
+        QString content;
+        bool earlierBuild; // Its row holds no id.
+        QString id;
+        int next;
+        int hours;
+    };
+    for (const Case& each : {Case{"renamed", "Yes!*202!^180!^1~Not yet!*217!^30!^2", false, "2", 217, 30},
+                             Case{"labels swapped", "No!*202!^180!^1~Yes!*217!^30!^2", false, "2", 217, 30},
+                             Case{"renamed, stored earlier", "Yes!*202!^180!^1~Not yet!*217!^30!^2", true, "", 0, 0},
+                             Case{"swapped, stored earlier", "No!*202!^180!^1~Yes!*217!^30!^2", true, "1", 202, 180}}) {
+        open("questions");
+        planograms().startQuestions();
+        walk(planograms(), {"No"});
+        if (each.earlierBuild)
+            sql("UPDATE answers SET answerId = NULL");
+
+        portal::Visit changed = visit();
+        ASSERT_TRUE(changed.project.planograms.first().content.contains(offered));
+        changed.project.planograms.first().content.replace(offered, each.content);
+        open(changed);
+        const AnswerPtr answer = planograms().getQuestionById(201)->answer;
+        ASSERT_TRUE(answer) << each.change;
+        EXPECT_EQ(answer->label, "No") << each.change;
+        EXPECT_EQ(answer->id, each.id) << each.change;
+        EXPECT_EQ(answer->gotoQuestionId, each.next) << each.change;
+        EXPECT_EQ(answer->signOffHours, each.hours) << each.change;
+        sql("DELETE FROM answers");
+    }
+}
+
 TEST_F(SelectedPlanogramTest, AnAnswerResetsTheMinutesAndAClearedOneKeepsItsRow) {
     open("questions");
     planogram->signoffEnteredValues = std::make_shared<SignoffEntries>();

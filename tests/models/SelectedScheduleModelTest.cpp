@@ -175,6 +175,7 @@ TEST_F(SelectedScheduleModelTest, AnAnswerThatNewDetailsNoLongerOfferGoesUpAsThe
         const int n = int(planogram->questions.indexOf(delivery())) + 1;
         const RequestObject sent = planogram->toQuestionsSendData();
         EXPECT_EQ(sent.value("question_response" + QString::number(n)), given) << after;
+        EXPECT_EQ(sent.value("question_response_id" + QString::number(n)), "1") << after;
         EXPECT_TRUE(planogram->questionsComplete && visit->summary->readyForPayroll()) << after;
     };
     planograms().setSelectedPlanogram(nullptr);

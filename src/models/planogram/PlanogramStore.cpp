@@ -3,6 +3,7 @@
 #include "services/local/AnswersDatabase.h"
 #include "services/local/PlanogramDatabase.h"
 #include "utils/parsing/ComputedAnswers.h"
+#include "vos/AnswerVO.h"
 #include "vos/QuestionVO.h"
 
 #include <algorithm>
@@ -31,18 +32,31 @@ AnswerPtr givenAnswer(const QuestionPtr& question, const QString& label) {
     return std::make_shared<AnswerVO>(AnswerVO{.question = question, .label = label});
 }
 
-/// A choice that the portal no longer offers, such as a date that has gone by, is still the rep's answer. It leads on
-/// where every choice on offer does, as a date's do, and otherwise nowhere.
-AnswerPtr keptAnswer(const QuestionPtr& question, const QString& label) {
-    AnswerPtr kept = givenAnswer(question, label);
-    const int next = question->answers.constFirst()->gotoQuestionId;
-    if (std::ranges::all_of(question->answers, [&](const AnswerPtr& each) { return each->gotoQuestionId == next; }))
+/// A choice that the portal no longer offers under its label, such as a date that has gone by or a choice renamed, is
+/// still the rep's answer, and goes up with the id that it was given. It leads on as the choice that now has that id
+/// does; failing one, where every choice on offer does, as a date's do, and otherwise nowhere.
+AnswerPtr keptAnswer(const QuestionPtr& question, const AnswerTO& stored) {
+    const QList<AnswerPtr>& offered = question->answers;
+    AnswerPtr kept = givenAnswer(question, stored.label.value_or(""));
+    kept->id = stored.answerId.value_or("");
+    const auto sameId = std::ranges::find_if(
+        offered, [&](const AnswerPtr& each) { return !kept->id.isEmpty() && each->id == kept->id; });
+    if (sameId != offered.end()) {
+        kept->gotoQuestionId = (*sameId)->gotoQuestionId;
+        kept->signOffHours = (*sameId)->signOffHours;
+        return kept;
+    }
+    const int next = offered.constFirst()->gotoQuestionId;
+    if (std::ranges::all_of(offered, [&](const AnswerPtr& each) { return each->gotoQuestionId == next; }))
         kept->gotoQuestionId = next;
     return kept;
 }
 
-void restoreAnswer(const QuestionPtr& question, const QString& label) {
+/// Gives the question the answer stored for it. An offered choice stands for it only under the same label and, where
+/// the row holds one, the same id: by id alone a date's choice would move on by a day, its id being its place.
+void restoreAnswer(const QuestionPtr& question, const AnswerTO& stored) {
     const QList<AnswerPtr>& offered = question->answers;
+    const QString label = stored.label.value_or("");
     if (question->takesBarePhoto()) {
         question->answer = givenAnswer(question, label);
     } else if (offered.isEmpty()) {
@@ -54,8 +68,10 @@ void restoreAnswer(const QuestionPtr& question, const QString& label) {
         question->answer = offered.first();
         question->answer->label = label;
     } else {
-        const auto found = std::ranges::find_if(offered, [&](const AnswerPtr& each) { return each->label == label; });
-        question->answer = found != offered.end() ? *found : keptAnswer(question, label);
+        const QString id = stored.answerId.value_or("");
+        const auto found = std::ranges::find_if(
+            offered, [&](const AnswerPtr& each) { return each->label == label && (id.isEmpty() || each->id == id); });
+        question->answer = found != offered.end() ? *found : keptAnswer(question, stored);
     }
 }
 
@@ -84,12 +100,12 @@ bool PlanogramStore::restoreAnswers(const PlanogramVO& planogram, const QList<Qu
         return false;
 
     const AnswersDatabase::Rows rows = _answers.selectAllByForm(*key);
-    QHash<int, QString> labels;
+    QHash<int, AnswerTO> stored;
     for (const AnswerTO& row : rows)
-        labels.insert(row.questionId, row.label.value_or(""));
+        stored.insert(row.questionId, row);
     for (const QuestionPtr& question : questions) {
-        if (labels.contains(question->questionId))
-            restoreAnswer(question, labels.value(question->questionId));
+        if (const auto row = stored.constFind(question->questionId); row != stored.cend())
+            restoreAnswer(question, *row);
     }
     return !rows.failed;
 }
@@ -111,10 +127,11 @@ bool PlanogramStore::save(const PlanogramVO& planogram) {
     return _planograms.save(row);
 }
 
-bool PlanogramStore::saveAnswer(const PlanogramVO& planogram, const QuestionVO& question, const QString& label) {
+bool PlanogramStore::saveAnswer(const PlanogramVO& planogram, const QuestionVO& question, const AnswerVO& answer) {
     const auto key = planogram.planogramKey();
     if (!key)
         return false;
-    AnswerTO row{*key, {}, question.questionId, label};
+    AnswerTO row{*key, {}, question.questionId, answer.label};
+    row.answerId = answer.id;
     return _answers.save(row);
 }

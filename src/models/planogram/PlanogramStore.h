@@ -23,7 +23,8 @@ public:
     std::optional<QSet<int>> answeredQuestions(const PlanogramVO& planogram);
 
     [[nodiscard]] bool save(const PlanogramVO& planogram);
-    [[nodiscard]] bool saveAnswer(const PlanogramVO& planogram, const QuestionVO& question, const QString& label);
+    /// Stores the answer's label and the portal's id for it. The answer must have a label.
+    [[nodiscard]] bool saveAnswer(const PlanogramVO& planogram, const QuestionVO& question, const AnswerVO& answer);
 
 private:
     PlanogramDatabase& _planograms;

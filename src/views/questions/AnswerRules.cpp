@@ -46,12 +46,14 @@ AnswerMap numbersOf(const QuestionPtr& question) {
 
 } // namespace
 
-AnswerRules::AnswerRules(QuestionPtr question)
+AnswerRules::AnswerRules(QuestionPtr question, const AnswerPtr& given)
     : _question(std::move(question)), _kind(_question ? kindOf(*_question) : None) {
     if (_kind == Select && _question->questionTypeId == QuestionVO::QUESTION_TYPE_SELECT_15_MINUTE_INCREMENT)
         _choices = ConversionUtil::convertTimeSelectStringToAnswers_toAnswer(_question);
     else if (_kind == Select || _kind == Radio)
         _choices = _question->answers;
+    if ((_kind == Select || _kind == Radio) && given && given->label && !choiceLabels().contains(*given->label))
+        _choices.prepend(given);
 }
 
 QStringList AnswerRules::controls() const {

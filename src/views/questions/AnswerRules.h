@@ -16,7 +16,9 @@ public:
         QString error;
     };
 
-    explicit AnswerRules(QuestionPtr question = {});
+    /// With the answer given so far, which a radio or select question lists among its choices when it no longer offers
+    /// that label, as after a download on the next day: so the rep sees what goes up, and can change it.
+    explicit AnswerRules(QuestionPtr question = {}, const AnswerPtr& given = {});
 
     const QuestionPtr& question() const { return _question; }
     Kind kind() const { return _kind; }

@@ -43,14 +43,14 @@ QString QuestionsAndAnswersUtil::questionText() const {
 }
 
 void QuestionsAndAnswersUtil::_build() {
-    _rules = AnswerRules(_model.currentQuestion());
+    const AnswerPtr answer = _model.currentAnswer();
+    _rules = AnswerRules(_model.currentQuestion(), answer);
     _number = _model.currentQuestionIndex() + 1;
     _waitingToIncrementQuestion = false;
     _unstored = nullptr;
     _errorString.clear();
     _errorText.clear();
 
-    const AnswerPtr answer = _model.currentAnswer();
     _text = answer ? _rules.textFor(*answer) : QString();
     _choices->setLabels(choiceLabels());
     if (answer)

@@ -1,3 +1,4 @@
+#include "models/SelectedScheduleModel.h"
 #include "support/PlanogramScreenTest.h"
 #include "support/pages/SignoffPage.h"
 #include "utils/ServiceConfigUtil.h"
@@ -37,6 +38,18 @@ protected:
     }
 
     QImage shownPicture() { return item("image")->property("image").value<QImage>(); }
+
+    /// The visit's details come again, as from the planogram list, and the questions open afresh.
+    void downloadAgainAndOpenQuestions() {
+        state().popAll(ViewTitles::PLANOGRAMS_LIST_VIEW);
+        waitForView("PlanogramListView");
+        ASSERT_TRUE(planograms().setSelectedPlanogram(nullptr));
+        auto& visits = get<SelectedScheduleModel>();
+        visits.loadSelectedSchedule();
+        waitFor("the new details", [&] { return !visits.loading(); });
+        pages.openPlanogram(planogram->planoDescription);
+        pages.openQuestions();
+    }
 };
 
 } // namespace
@@ -92,6 +105,44 @@ TEST_F(QuestionsTest, EarlierAnswersAreShownAgainAndAChangedOneLeadsElsewhere) {
     pages.answerAll({"No"});
     EXPECT_TRUE(asks("come back"));
     EXPECT_EQ(textOf("textInput"), "");
+}
+
+TEST_F(QuestionsTest, AnAnswerThatANewDownloadNoLongerOffersIsShownTickedAndCanBeChanged) {
+    launchOnMenu("questions");
+    pages.openQuestions();
+    pages.answerAll({"No"});
+
+    portal.changeVisit("questions", [](portal::Visit& visit) {
+        visit.project.planograms.first().content.replace("~No!*217!^30!^2", "~Not yet!*217!^30!^2");
+    });
+    downloadAgainAndOpenQuestions();
+
+    ASSERT_TRUE(asks("reset the aisle"));
+    EXPECT_THAT(textsOf("radioButton"), ElementsAre("No", "Yes", "Not yet"));
+    EXPECT_THAT(textsOf("radioButton", "checked"), ElementsAre("true", "false", "false"));
+    EXPECT_TRUE(isEnabled("nextButton"));
+    pages.answer("Not yet");
+    EXPECT_THAT(textsOf("radioButton", "checked"), ElementsAre("false", "false", "true"));
+    EXPECT_EQ(storedAnswers(), QStringList{"Not yet"});
+}
+
+TEST_F(QuestionsTest, ADateThatHasGoneByIsTheChoiceMarkedAmongTheNewDates) {
+    const QStringList before{"Yes", "6:15", "No", "Dana", "25", "24", "3.49", "0042"};
+    launchOnMenu("questions");
+    pages.openQuestions();
+    pages.answerAll(before);
+    const QString today = *planograms().currentQuestion()->answers.first()->label;
+    pages.answer(today);
+
+    portal.setToday(device.clock.now().date().addDays(1));
+    downloadAgainAndOpenQuestions();
+    for (qsizetype step = 0; step < before.size(); ++step)
+        tap("nextButton");
+
+    const QObject* choices = item("calloutButton")->property("choices").value<QObject*>();
+    ASSERT_TRUE(choices);
+    EXPECT_EQ(choices->property("currentLabel").toString(), today);
+    EXPECT_EQ(choices->property("currentRow").toInt(), 0) << "The callout marks the date that goes up";
 }
 
 TEST_F(QuestionsTest, AQuestionWithoutAnswerControlsIsPassedAndSentUnanswered) {

@@ -2,7 +2,6 @@
 
 #include "models/SelectedFormModel.h"
 #include "vos/FormItemVO.h"
-#include "vos/FormVO.h"
 #include "vos/ViewTitles.h"
 
 void AuditListMediator::setViewOnce() {
@@ -37,11 +36,11 @@ ListRow AuditListMediator::describe(int row) const {
 UpcPart1Mediator::UpcPart1Mediator(FormContext& context) : AuditListMediator(context, ViewTitles::UPC_PART_2_VIEW) {}
 
 bool UpcPart1Mediator::canAccept() const {
-    return !items().isEmpty() && form->auditAnswered();
+    return !items().isEmpty() && std::ranges::all_of(items(), &FormItemVO::questionsComplete);
 }
 
 EdfPart1Mediator::EdfPart1Mediator(FormContext& context) : AuditListMediator(context, ViewTitles::MUPC_PART_2_VIEW) {}
 
 bool EdfPart1Mediator::canAccept() const {
-    return form->auditAnswered();
+    return std::ranges::any_of(items(), &FormItemVO::questionsComplete);
 }

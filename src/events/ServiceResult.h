@@ -27,7 +27,7 @@ struct ServiceResult {
     /// portal may have acted on it, and nothing says whether it did.
     bool answered = true;
     /// True when the request ended without a reply to read: no connection, a time-out, a lost reply, an HTTP error or
-    /// a redirect. The portal had no say in it.
+    /// a redirect. Nothing that the portal may have said was read.
     bool transportFailed = false;
 
     /// Whether there is data that is not false or the empty text.

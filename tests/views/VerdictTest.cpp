@@ -210,12 +210,43 @@ public:
         sender.reopen(*this);
     }
 
+    void waitForTheListAfterTheSend() {
+        waitFor("the list after the send",
+                [this] { return portal.requests(Config::ACTION_LIST_OF_SCHEDULES).size() == 1; });
+        waitFor("the visit",
+                [this] { return !get<SchedulesModel>().loading() && !get<SelectedScheduleModel>().loading(); });
+        settle();
+    }
+
+    /// Whether the list fetched after the send, which alone settles such a sender's unread or lost reply, has it taken.
+    bool takenByTheListAfterTheSend(const Sender& sender, bool taken);
+
+    void reopenAfterARestart(const Sender& sender);
+
     SchedulePtr visit;
     portal::Request earlyList;
     SummaryPage summary{*this};
     EntryPages entry{*this};
     QUrl document = QUrl::fromLocalFile(documentsPath("dravlin/training/kit-parts.csv"));
 };
+
+bool VerdictScreens::takenByTheListAfterTheSend(const Sender& sender, bool taken) {
+    if (!sender.settledByList)
+        return false;
+    waitForTheListAfterTheSend();
+    EXPECT_EQ(portal.requests(sender.action).size(), 1);
+    if (taken) {
+        EXPECT_TRUE(sender.movedOn(*this));
+    }
+    return taken;
+}
+
+void VerdictScreens::reopenAfterARestart(const Sender& sender) {
+    launch();
+    signIn();
+    sender.reopen(*this);
+    settle();
+}
 
 class VerdictTest : public VerdictScreens, public testing::WithParamInterface<std::tuple<Row, bool>> {};
 
@@ -516,18 +547,8 @@ TEST_P(VerdictTest, NothingGoesOutTwiceAndEachVerdictIsShownByTheScreenOfItsOwnS
         break;
     case Road::PageInReply:
     case Road::LostReply:
-        if (sender.settledByList) {
-            waitFor("the list after the send",
-                    [this] { return portal.requests(Config::ACTION_LIST_OF_SCHEDULES).size() == 1; });
-            waitFor("the visit",
-                    [this] { return !get<SchedulesModel>().loading() && !get<SelectedScheduleModel>().loading(); });
-            settle();
-            EXPECT_EQ(portal.requests(action).size(), 1);
-            if (taken) {
-                EXPECT_TRUE(sender.movedOn(*this));
-                return;
-            }
-        }
+        if (takenByTheListAfterTheSend(sender, taken))
+            return;
         // No verdict of the portal's comes, so the rep is told what is known, and may send again.
         waitFor("the screen to tell", [&] { return !shownError().isEmpty(); });
         settle();
@@ -564,10 +585,7 @@ TEST_P(VerdictTest, NothingGoesOutTwiceAndEachVerdictIsShownByTheScreenOfItsOwnS
 
         // Whatever stores the visit next stores it as done and no longer on its way.
         ASSERT_TRUE(get<SelectedScheduleModel>().skipPayroll(false));
-        launch();
-        signIn();
-        sender.reopen(*this);
-        settle();
+        reopenAfterARestart(sender);
         EXPECT_EQ(shownError(), QString());
         EXPECT_TRUE(sender.keptAfterLeaving(*this));
         EXPECT_EQ(portal.requests(action).size(), 1);
@@ -645,10 +663,7 @@ TEST_P(UnreachedTest, ASendThatDidNotReachThePortalIsAPlainFailureThatLeavesNoth
         return;
     // Nothing of it is left on the device to be told as not known.
     ASSERT_TRUE(portal.start());
-    launch();
-    signIn();
-    sender->reopen(*this);
-    settle();
+    reopenAfterARestart(*sender);
     EXPECT_EQ(shownError(), QString());
     sender->refill(*this);
     waitFor("the send offered again", [&] { return isEnabled(sender->sendButton); });

@@ -1,1 +1,1 @@
-ALTER TABLE schedules ADD COLUMN precallSending BOOLEAN;
+ALTER TABLE schedules ADD COLUMN precallSending BOOLEAN NOT NULL DEFAULT 0

@@ -1,1 +1,1 @@
-ALTER TABLE schedules ADD COLUMN shipPopKitSending BOOLEAN;
+ALTER TABLE schedules ADD COLUMN shipPopKitSending BOOLEAN NOT NULL DEFAULT 0

@@ -21,7 +21,8 @@ struct GetRescheduleDataResultCommand {
     void execute(const ServiceResult<RescheduleDataPtr>& result) const {
         TrackingEvent::step("Get Reschedule Data Result", result.data ? result.data->toString() : result.errorText())
             .raise(bus);
-        scheduleModel.getRescheduleDataLoaded(result.extra.schedule, result.data, result.errorText(), result.answered);
+        scheduleModel.getRescheduleDataLoaded(result.extra.schedule, result.data, result.errorText(),
+                                              !result.transportFailed);
     }
 };
 
@@ -42,7 +43,9 @@ struct SetRescheduleResultCommand {
 
     void execute(const ServiceResponseEvent::Text& result) const {
         TrackingEvent::step("Set Reschedule Result", result.errorText()).raise(bus);
-        scheduleModel.setRescheduleDateComplete(result.extra.schedule, result.errorText(), result.answered);
+        // A page or bytes in the reply's place may have come after the portal moved the visit: only a list says.
+        const bool answered = result.answered && result.errorMessage != UNREADABLE_REPLY;
+        scheduleModel.setRescheduleDateComplete(result.extra.schedule, result.errorText(), answered);
         // Also after a failure: it may have been only the reply that was lost.
         schedulesModel.getList();
     }

@@ -19,7 +19,7 @@ void LoginCompleteCommand::execute(const ServiceResult<UserPtr>& result) const {
         _signIn(*result.data);
     else
         userModel.loginComplete(nullptr, result.errorText().isEmpty() ? UserModel::NO_USER_ERROR : result.errorText(),
-                                result.answered);
+                                !result.transportFailed);
 }
 
 bool LoginCompleteCommand::_isClearDue() const {

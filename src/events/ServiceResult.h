@@ -23,8 +23,12 @@ struct ServiceResult {
     Data data{};
     std::optional<QString> errorMessage;
     RequestSubject extra;
-    /// False when no reply of the portal's came (no connection, a time-out, an HTTP failure): it may have acted.
+    /// False when the request went out and no whole reply came (a connection cut, a time-out after sending): the
+    /// portal may have acted on it, and nothing says whether it did.
     bool answered = true;
+    /// True when the request ended without a reply to read: no connection, a time-out, a lost reply, an HTTP error or
+    /// a redirect. Nothing that the portal may have said was read.
+    bool transportFailed = false;
 
     /// Whether there is data that is not false or the empty text.
     bool hasData() const { return _isSet(data); }

@@ -127,13 +127,11 @@ void SelectedScheduleModel::submitPayrollFailed(const SchedulePtr& schedule, con
 void SelectedScheduleModel::_completeStep(const SchedulePtr& schedule, bool ScheduleState::*step,
                                           EventType<SchedulePtr> type, std::optional<SendStep> send) {
     // The portal has it, so it is done even if that cannot be stored just now: a failure would have it sent twice.
-    // Stored, the step is no longer on its way, in the same write.
+    // Nor is it on its way any longer, and both go in one write; a failed one leaves both so for the next to store.
     (*schedule).*step = true;
-    bool ScheduleState::*const mark = send ? ScheduleState::sendingMark(*send) : nullptr;
-    const bool stored = _store.save(schedule, [mark](ScheduleVO& visit) {
-        if (mark)
-            visit.*mark = false;
-    });
+    if (bool ScheduleState::*const mark = send ? ScheduleState::sendingMark(*send) : nullptr)
+        (*schedule).*mark = false;
+    const bool stored = _store.save(schedule);
     if (!stored)
         _bus.dispatch(ModelUpdateEvent::UPLOAD_MARK_NOT_STORED);
     if (send)

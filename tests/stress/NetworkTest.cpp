@@ -200,15 +200,13 @@ TEST_P(NetworkTest, TheReschedule) {
         meet(Config::ACTION_SET_RESCHEDULE, tapping("acceptButton"), isOn("SummaryView"));
         return;
     }
-    // The portal moves the visit, and its reply cannot be read. Sent again, the move is refused by the portal, which
-    // has made it: the rep hears both, and nothing is moved twice.
+    // The portal moves the visit, and its reply cannot be read: the list fetched after it shows the move, which is
+    // taken without being offered again.
     portal.fail(Config::ACTION_SET_RESCHEDULE, GetParam());
     tap("acceptButton");
-    waitFor("the unreadable reply", [&] { return textOf("errorLabel") == UNREADABLE_REPLY; });
-    tap("acceptButton");
-    waitFor("the portal's refusal", [&] { return textOf("errorLabel") == "That date or reason is not on offer."; });
+    waitFor("the list after the move", [&] { return currentView() == "SummaryView"; });
+    EXPECT_EQ(portal.requests(Config::ACTION_SET_RESCHEDULE).size(), 1);
     EXPECT_EQ(portal.accepted(Config::ACTION_SET_RESCHEDULE).size(), 1);
-    EXPECT_TRUE(isShown("homeButton") && isEnabled("homeButton"));
 }
 
 TEST_P(NetworkTest, TheDownloadRun) {

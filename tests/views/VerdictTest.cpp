@@ -46,9 +46,9 @@ enum class Road {
     Killed,            ///< The app is killed while the reply is on its way, and started again.
 };
 
-class VerdictTest;
-using Step = std::function<void(VerdictTest&)>;
-using Check = std::function<bool(VerdictTest&)>;
+class VerdictScreens;
+using Step = std::function<void(VerdictScreens&)>;
+using Check = std::function<bool(VerdictScreens&)>;
 
 /// A screen that sends.
 struct Sender {
@@ -59,12 +59,15 @@ struct Sender {
     Step reopen;           ///< From the main menu, after the rep has left it.
     Step send;
     QString sendButton;
-    Step refill = [](VerdictTest&) {}; ///< What the rep chooses again before sending again.
+    Step refill = [](VerdictScreens&) {}; ///< What the rep chooses again before sending again.
     /// The screen's send was taken, and the rep has been moved on.
     Check movedOn;
     /// A taking that landed after the rep left is kept, and what the rep opens again does not act on it.
     Check keptAfterLeaving;
     QString refusalText = REFUSAL;
+    /// A reply that it cannot read may come from a portal that has acted all the same, so only a list fetched after
+    /// the send settles it.
+    bool settledByList = false;
 };
 
 struct Row {
@@ -73,7 +76,8 @@ struct Row {
     Road road;
 };
 
-class VerdictTest : public VisitRequestTest, public testing::WithParamInterface<std::tuple<Row, bool>> {
+/// The screens that send, and the ways to cover, leave and come back to them.
+class VerdictScreens : public VisitRequestTest {
 public:
     using VisitRequestTest::pages;
     using VisitRequestTest::titles;
@@ -206,6 +210,19 @@ public:
         sender.reopen(*this);
     }
 
+    void waitForTheListAfterTheSend() {
+        waitFor("the list after the send",
+                [this] { return portal.requests(Config::ACTION_LIST_OF_SCHEDULES).size() == 1; });
+        waitFor("the visit",
+                [this] { return !get<SchedulesModel>().loading() && !get<SelectedScheduleModel>().loading(); });
+        settle();
+    }
+
+    /// Whether the list fetched after the send, which alone settles such a sender's unread or lost reply, has it taken.
+    bool takenByTheListAfterTheSend(const Sender& sender, bool taken);
+
+    void reopenAfterARestart(const Sender& sender);
+
     SchedulePtr visit;
     portal::Request earlyList;
     SummaryPage summary{*this};
@@ -213,44 +230,66 @@ public:
     QUrl document = QUrl::fromLocalFile(documentsPath("dravlin/training/kit-parts.csv"));
 };
 
-QString titleOf(VerdictTest& test) {
+bool VerdictScreens::takenByTheListAfterTheSend(const Sender& sender, bool taken) {
+    if (!sender.settledByList)
+        return false;
+    waitForTheListAfterTheSend();
+    EXPECT_EQ(portal.requests(sender.action).size(), 1);
+    if (taken) {
+        EXPECT_TRUE(sender.movedOn(*this));
+    }
+    return taken;
+}
+
+void VerdictScreens::reopenAfterARestart(const Sender& sender) {
+    launch();
+    signIn();
+    sender.reopen(*this);
+    settle();
+}
+
+class VerdictTest : public VerdictScreens, public testing::WithParamInterface<std::tuple<Row, bool>> {};
+
+QString titleOf(VerdictScreens& test) {
     return test.get<ApplicationStateModel>().currentView();
 }
 
 const Sender signInScreen{
     .name = "SignIn",
     .action = ServiceConfigUtil::ACTION_LOGIN,
-    .open = [](VerdictTest&) {},
+    .open = [](VerdictScreens&) {},
     .send =
-        [](VerdictTest& test) { test.entry.submitLogin(test.portal.demoRep().email, test.portal.demoRep().password); },
+        [](VerdictScreens& test) {
+            test.entry.submitLogin(test.portal.demoRep().email, test.portal.demoRep().password);
+        },
     .sendButton = "submitButton",
-    .movedOn = [](VerdictTest& test) { return test.currentView() == "MobileTermsAndConditionsView"; },
+    .movedOn = [](VerdictScreens& test) { return test.currentView() == "MobileTermsAndConditionsView"; },
 };
 
 const Sender termsScreen{
     .name = "Terms",
     .action = ServiceConfigUtil::ACTION_UPDATE_MOBILE_TERMS_AND_CONDITIONS,
     .open =
-        [](VerdictTest& test) {
+        [](VerdictScreens& test) {
             test.entry.submitLogin(test.portal.demoRep().email, test.portal.demoRep().password);
             test.waitForView("MobileTermsAndConditionsView");
             test.waitFor("the terms", [&] { return test.isEnabled("acceptButton"); });
         },
-    .send = [](VerdictTest& test) { test.tap("acceptButton"); },
+    .send = [](VerdictScreens& test) { test.tap("acceptButton"); },
     .sendButton = "acceptButton",
-    .movedOn = [](VerdictTest& test) { return test.currentView() == "MainMenuView"; },
+    .movedOn = [](VerdictScreens& test) { return test.currentView() == "MainMenuView"; },
 };
 
 /// A step of the visit "steps", which the rep opens from the main menu and which goes back there when it is taken.
 Sender visitStep(
     const char* name, const QString& title, const QString& action, const QString& button, Step send,
-    bool ScheduleState::*done, Step refill = [](VerdictTest&) {}, bool reopens = false) {
-    const Step open = [title](VerdictTest& test) { test.openStep(title); };
+    bool ScheduleState::*done, Step refill = [](VerdictScreens&) {}, bool reopens = false) {
+    const Step open = [title](VerdictScreens& test) { test.openStep(title); };
     return {
         .name = name,
         .action = action,
         .open =
-            [open](VerdictTest& test) {
+            [open](VerdictScreens& test) {
                 test.signIn();
                 open(test);
             },
@@ -258,10 +297,10 @@ Sender visitStep(
         .send = std::move(send),
         .sendButton = button,
         .refill = std::move(refill),
-        .movedOn = [done](VerdictTest& test) { return titleOf(test) == "Main Menu" && test.visit.get()->*done; },
+        .movedOn = [done](VerdictScreens& test) { return titleOf(test) == "Main Menu" && test.visit.get()->*done; },
         // The check-in may be made again; the others leave at once, as done.
         .keptAfterLeaving =
-            [title, done, reopens](VerdictTest& test) {
+            [title, done, reopens](VerdictScreens& test) {
                 return test.visit.get()->*done && (titleOf(test) == title) == reopens;
             },
     };
@@ -269,33 +308,34 @@ Sender visitStep(
 
 const Sender precallScreen = visitStep(
     "Precall", ViewTitles::PRECALL_VIEW, ServiceConfigUtil::ACTION_CONFIRM_PRECALL, "submitButton",
-    [](VerdictTest& test) { test.pages.confirmPrecall("Glenn Okafor", "Store Manager"); },
+    [](VerdictScreens& test) { test.pages.confirmPrecall("Glenn Okafor", "Store Manager"); },
     &ScheduleState::precallComplete);
 const Sender componentsScreen = visitStep(
     "Components", ViewTitles::COMPONENTS_VIEW, ServiceConfigUtil::ACTION_CONFIRM_COMPONENTS, "confirmButton",
-    [](VerdictTest& test) { test.pages.confirmComponents(); }, &ScheduleState::shipPopKitComplete);
+    [](VerdictScreens& test) { test.pages.confirmComponents(); }, &ScheduleState::shipPopKitComplete);
 const Sender checkInScreen = visitStep(
     "CheckIn", ViewTitles::IVR_VIEW, ServiceConfigUtil::ACTION_CONFIRM_IVR, "confirmButton",
-    [](VerdictTest& test) { test.pages.checkIn(2); }, &ScheduleState::ivrComplete,
-    [](VerdictTest& test) { test.choose("calloutButton", "2"); }, true);
+    [](VerdictScreens& test) { test.pages.checkIn(2); }, &ScheduleState::ivrComplete,
+    [](VerdictScreens& test) { test.choose("calloutButton", "2"); }, true);
 
 const Sender rescheduleScreen{
     .name = "Reschedule",
     .action = ServiceConfigUtil::ACTION_SET_RESCHEDULE,
     .open =
-        [](VerdictTest& test) {
+        [](VerdictScreens& test) {
             test.signIn();
             test.openReschedule();
         },
-    .reopen = [](VerdictTest& test) { test.openReschedule(); },
-    .send = [](VerdictTest& test) { test.tap("acceptButton"); },
+    .reopen = [](VerdictScreens& test) { test.openReschedule(); },
+    .send = [](VerdictScreens& test) { test.tap("acceptButton"); },
     .sendButton = "acceptButton",
-    .movedOn = [](VerdictTest& test) { return test.titles() == QStringList{"Summary"}; },
+    .movedOn = [](VerdictScreens& test) { return test.titles() == QStringList{"Summary"}; },
     // The next move is the rep's to accept: the one taken before it does not pass for it.
     .keptAfterLeaving =
-        [](VerdictTest& test) {
+        [](VerdictScreens& test) {
             return titleOf(test) == "Reschedule Part Three" && test.portal.visit("quick").movedTo.isValid();
         },
+    .settledByList = true,
 };
 
 /// The second of two moves of the visit "quick", the first of which the portal has taken.
@@ -303,13 +343,13 @@ const Sender rescheduleAgainScreen{
     .name = "RescheduleAgain",
     .action = ServiceConfigUtil::ACTION_SET_RESCHEDULE,
     .open =
-        [](VerdictTest& test) {
+        [](VerdictScreens& test) {
             test.signIn();
             test.moveTwice();
         },
-    .send = [](VerdictTest& test) { test.tap("acceptButton"); },
+    .send = [](VerdictScreens& test) { test.tap("acceptButton"); },
     .sendButton = "acceptButton",
-    .movedOn = [](VerdictTest& test) { return test.titles() == QStringList{"Summary"}; },
+    .movedOn = [](VerdictScreens& test) { return test.titles() == QStringList{"Summary"}; },
 };
 
 const Sender trainingScreen{
@@ -317,12 +357,12 @@ const Sender trainingScreen{
     .action = portal::DOWNLOAD,
     .refusedAction = "readDoc",
     .open =
-        [](VerdictTest& test) {
+        [](VerdictScreens& test) {
             test.signIn();
             test.openTraining("steps");
         },
     .reopen =
-        [](VerdictTest& test) {
+        [](VerdictScreens& test) {
             // Another visit's list neither opens the document nor speaks of it.
             test.openTraining("questions");
             EXPECT_FALSE(test.isShown("errorLabel") || test.isShown("downloadLabel"));
@@ -330,10 +370,10 @@ const Sender trainingScreen{
             test.get<ApplicationStateModel>().popAll(ViewTitles::MAIN_MENU_VIEW);
             test.openTraining("steps");
         },
-    .send = [](VerdictTest& test) { test.tapText("Kit Parts List"); },
-    .movedOn = [](VerdictTest& test) { return test.device.links.opened == QList<QUrl>{test.document}; },
+    .send = [](VerdictScreens& test) { test.tapText("Kit Parts List"); },
+    .movedOn = [](VerdictScreens& test) { return test.device.links.opened == QList<QUrl>{test.document}; },
     .keptAfterLeaving =
-        [](VerdictTest& test) {
+        [](VerdictScreens& test) {
             return test.device.links.opened.isEmpty() && test.textsOf("messageDisplay").contains("Tap To Open");
         },
     .refusalText = "Kit Parts List could not be downloaded. Tap it to try again.",
@@ -345,14 +385,14 @@ Sender uploadPart(const char* name, const QString& action, const QString& retryB
         .name = name,
         .action = action,
         .open =
-            [](VerdictTest& test) {
+            [](VerdictScreens& test) {
                 test.signIn();
                 test.openUploadOfAFinishedVisit();
             },
-        .send = [](VerdictTest& test) { test.openScreen(ViewTitles::UPLOADING_VIEW); },
+        .send = [](VerdictScreens& test) { test.openScreen(ViewTitles::UPLOADING_VIEW); },
         .sendButton = retryButton,
         .movedOn =
-            [](VerdictTest& test) { return test.get<ScheduleUpload>().state() != ScheduleUpload::State::Failed; },
+            [](VerdictScreens& test) { return test.get<ScheduleUpload>().state() != ScheduleUpload::State::Failed; },
     };
 }
 
@@ -393,6 +433,7 @@ const Row rows[] = {
     {&payrollPart, Cover::None, Road::LostReply},
     {&rescheduleAgainScreen, Cover::Countdown, Road::EarlyList},
     {&precallScreen, Cover::Countdown, Road::Unmarked},
+    {&checkInScreen, Cover::Countdown, Road::Unmarked},
     {&componentsScreen, Cover::Countdown, Road::UnmarkedAfterHome},
     {&precallScreen, Cover::Countdown, Road::AnotherRepNoReply},
     {&componentsScreen, Cover::Countdown, Road::Killed},
@@ -506,6 +547,8 @@ TEST_P(VerdictTest, NothingGoesOutTwiceAndEachVerdictIsShownByTheScreenOfItsOwnS
         break;
     case Road::PageInReply:
     case Road::LostReply:
+        if (takenByTheListAfterTheSend(sender, taken))
+            return;
         // No verdict of the portal's comes, so the rep is told what is known, and may send again.
         waitFor("the screen to tell", [&] { return !shownError().isEmpty(); });
         settle();
@@ -539,6 +582,13 @@ TEST_P(VerdictTest, NothingGoesOutTwiceAndEachVerdictIsShownByTheScreenOfItsOwnS
         sender.reopen(*this);
         settle();
         EXPECT_TRUE(sender.keptAfterLeaving(*this));
+
+        // Whatever stores the visit next stores it as done and no longer on its way.
+        ASSERT_TRUE(get<SelectedScheduleModel>().skipPayroll(false));
+        reopenAfterARestart(sender);
+        EXPECT_EQ(shownError(), QString());
+        EXPECT_TRUE(sender.keptAfterLeaving(*this));
+        EXPECT_EQ(portal.requests(action).size(), 1);
         return;
     }
 
@@ -559,3 +609,64 @@ TEST_P(VerdictTest, NothingGoesOutTwiceAndEachVerdictIsShownByTheScreenOfItsOwnS
 
 INSTANTIATE_TEST_SUITE_P(EveryScreenThatSends, VerdictTest, testing::Combine(testing::ValuesIn(rows), testing::Bool()),
                          nameOf);
+
+namespace {
+
+/// A send that surely did not reach the portal, or that the portal answered with an HTTP error or a redirect.
+struct Unreached {
+    const Sender* sender;
+    std::optional<portal::Fault> fault; ///< None: the portal is not listening at all.
+    QString text;
+};
+
+class UnreachedTest : public VerdictScreens, public testing::WithParamInterface<Unreached> {};
+
+const QString NO_NETWORK = "Network connection not available to the Internet";
+const QString HTTP_500 = "The portal could not take the request (HTTP status 500). Please try again later.";
+const QString REDIRECTED =
+    "The request was redirected and did not reach the portal. This network may need you to sign in to it.";
+
+const Unreached unreached[] = {
+    {&precallScreen, std::nullopt, NO_NETWORK},
+    {&precallScreen, portal::Fault::Http500, HTTP_500},
+    {&checkInScreen, portal::Fault::Redirect, REDIRECTED},
+    {&orderPart, std::nullopt, NO_NETWORK},
+    {&orderPart, portal::Fault::Redirect, REDIRECTED},
+    {&photoPart, portal::Fault::Http500, HTTP_500},
+};
+
+std::string nameOfUnreached(const testing::TestParamInfo<Unreached>& info) {
+    const auto& [sender, fault, text] = info.param;
+    const char* how = !fault ? "PortalStopped" : *fault == portal::Fault::Http500 ? "Http500" : "Redirect";
+    return std::string(sender->name) + how;
+}
+
+} // namespace
+
+TEST_P(UnreachedTest, ASendThatDidNotReachThePortalIsAPlainFailureThatLeavesNothingBehind) {
+    const auto& [sender, fault, text] = GetParam();
+    sender->open(*this);
+    portal.clearRequests();
+    if (fault)
+        portal.fail(sender->action, *fault);
+    else
+        portal.stop();
+    sender->send(*this);
+    waitFor("the screen to tell", [&] { return !shownError().isEmpty(); });
+    settle();
+    EXPECT_EQ(shownError(), text);
+    EXPECT_TRUE(portal.accepted(sender->action).isEmpty());
+    sender->refill(*this);
+    waitFor("the send offered again", [&] { return isEnabled(sender->sendButton); });
+
+    if (!sender->reopen)
+        return;
+    // Nothing of it is left on the device to be told as not known.
+    ASSERT_TRUE(portal.start());
+    reopenAfterARestart(*sender);
+    EXPECT_EQ(shownError(), QString());
+    sender->refill(*this);
+    waitFor("the send offered again", [&] { return isEnabled(sender->sendButton); });
+}
+
+INSTANTIATE_TEST_SUITE_P(OneStepAndOnePart, UnreachedTest, testing::ValuesIn(unreached), nameOfUnreached);

@@ -91,7 +91,9 @@ void CustomURLLoader::load(QNetworkAccessManager& network, const QUrl& url, cons
             _finish({.failure = UNREADABLE_REPLY});
     });
     connect(_reply, &QNetworkReply::socketStartedConnecting, this, [this] { _onNewConnection = true; });
+    connect(_reply, &QNetworkReply::requestSent, this, [this] { _sent = true; });
     connect(_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+        _sent = _sent || sent > 0;
         if (_onNewConnection && !std::exchange(_bodyGoingOut, true))
             emit bodyGoingOutOnNewConnection();
         // Qt signs off with "0 of 0", which would throw a progress bar back to its start.
@@ -140,13 +142,17 @@ void CustomURLLoader::_onReply_finishedHandler() {
     const std::optional<QString> failure = failureOf(*_reply);
     _endedWhole = !failure;
     _portalKeepsFor = keptFor(*_reply);
+    // An HTTP error or a redirect is an answer, if not the portal's: only a request cut off unanswered may have been
+    // acted on.
+    const bool answered = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 300;
     if (failure)
-        _finish({.failure = failure});
+        _finish({.failure = failure, .replyLost = _sent && !answered});
     else
         _finish({.body = _reply->readAll(), .contentType = _reply->rawHeader("Content-Type")});
 }
 
 void CustomURLLoader::_onTimer_completeHandler() {
     _finish(
-        {.failure = "Service Timeout. Please check your internet connection and ensure you can access the internet."});
+        {.failure = "Service Timeout. Please check your internet connection and ensure you can access the internet.",
+         .replyLost = _sent});
 }

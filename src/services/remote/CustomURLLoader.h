@@ -55,6 +55,7 @@ private:
     bool _endedWhole = false;
     bool _onNewConnection = false;
     bool _bodyGoingOut = false;
+    bool _sent = false; ///< Some of the request has gone out, so the portal may be acting on it.
     std::optional<std::chrono::seconds> _portalKeepsFor;
     std::unique_ptr<Timer> _timer;
 };

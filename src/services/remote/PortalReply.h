@@ -12,6 +12,10 @@ struct PortalReply {
     QByteArray body;
     QByteArray contentType;         ///< As its header says, charset and all.
     std::optional<QString> failure; ///< Never empty, and fit for the rep to read.
+    /// With a failure: the request went out, whole or in part, and no whole reply came back, so the portal may have
+    /// acted on it. Otherwise nothing of it left the device, or what came back was an answer all the same: an HTTP
+    /// error, a redirect or a reply too large to be the portal's.
+    bool replyLost = false;
 };
 
 /// What the rep reads when a reply came but makes no sense.

@@ -21,10 +21,11 @@ public:
     static std::optional<QString> portalsWords(const PortalReply& reply, Shape shape = Shape::Records);
 
     /// What a request's end means by `rule`: a failure where no reply came, and where it could not be the portal's.
+    /// Only a failure whose reply was lost leaves it unknown whether the portal acted.
     template <class Result, class Rule>
     static Result judge(const PortalReply& reply, const Rule& rule, Shape shape = Shape::Records) {
         if (reply.failure)
-            return {.errorMessage = reply.failure, .answered = false};
+            return {.errorMessage = reply.failure, .answered = !reply.replyLost, .transportFailed = true};
         const std::optional<QString> words = portalsWords(reply, shape);
         return words ? Result(rule(*words)) : Result{.errorMessage = QString(UNREADABLE_REPLY)};
     }

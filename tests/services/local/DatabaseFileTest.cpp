@@ -134,3 +134,14 @@ TEST_F(DatabaseFileTest, EachMigrationRunsOnceInNameOrderWhateverItsOutcome) {
     EXPECT_THAT(sql("SELECT schemaVersion FROM schema"), ElementsAre("0", "1", "2", "3", "4"));
     EXPECT_THAT(takeErrors(), IsEmpty());
 }
+
+TEST_F(DatabaseFileTest, AColumnAddedToAStoredTableIsNeverNullAndTakesItsDefault) {
+    const auto added = [&](const QString& table, const QString& column) {
+        return sql(QString(R"(SELECT "notnull" || ' ' || dflt_value FROM pragma_table_info('%1') WHERE name = '%2')")
+                       .arg(table, column));
+    };
+    EXPECT_THAT(added("answers", "itemControlId"), ElementsAre("1 0"));
+    EXPECT_THAT(added("answers", "listing"), ElementsAre("1 -1"));
+    for (const char* mark : {"precallSending", "shipPopKitSending", "ivrSending"})
+        EXPECT_THAT(added("schedules", mark), ElementsAre("1 0")) << mark;
+}

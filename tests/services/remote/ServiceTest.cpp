@@ -16,7 +16,7 @@ void ServiceTest::_record(EventType<Result> type) {
         QString data;
         if constexpr (requires { data = *result.data; })
             data = result.data.value_or("");
-        outcomes.append({type.name, result.hasData(), data, result.errorMessage, result.extra});
+        outcomes.append({type.name, result.hasData(), data, result.errorMessage, result.extra, result.answered});
     });
 }
 

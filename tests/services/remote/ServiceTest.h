@@ -20,6 +20,7 @@ struct Outcome {
     QString data; ///< Where the data is a text.
     std::optional<QString> error;
     RequestSubject extra;
+    bool answered = true; ///< False when the request went out and no whole reply came.
 };
 
 /// The app's service, with the demo rep and a visit and a planogram that the stand-in portal knows.

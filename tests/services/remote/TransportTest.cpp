@@ -108,18 +108,19 @@ INSTANTIATE_TEST_SUITE_P(Scheme, KeptConnection, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "https" : "http"; });
 
 TEST_F(Transport, EachFaultEndsInOneFailureAfterOneRequest) {
-    const std::pair<Fault, QString> faults[]{
-        {Fault::ErrorReply, "The portal is closed for maintenance."},
-        {Fault::ErrorOccured, "Unknown Error"},
-        {Fault::Http500, "HTTP status 500"},
-        {Fault::Redirect, "redirected"},
-        {Fault::DropBefore, NO_NETWORK},
-        {Fault::DropAfter, NO_NETWORK},
-        {Fault::CutOff, NO_NETWORK},
+    // Only where the request went out and no whole reply came may the portal have acted without saying so.
+    const std::tuple<Fault, QString, bool> faults[]{
+        {Fault::ErrorReply, "The portal is closed for maintenance.", true},
+        {Fault::ErrorOccured, "Unknown Error", true},
+        {Fault::Http500, "HTTP status 500", true},
+        {Fault::Redirect, "redirected", true},
+        {Fault::DropBefore, NO_NETWORK, false},
+        {Fault::DropAfter, NO_NETWORK, false},
+        {Fault::CutOff, NO_NETWORK, false},
     };
     const std::function<void()> calls[]{[&] { order(); }, [&] { photo(); },
                                         [&] { service().getScheduleDetails(schedule, user); }, [&] { report(); }};
-    for (const auto& [fault, text] : faults) {
+    for (const auto& [fault, text, answered] : faults) {
         for (const auto& call : calls) {
             outcomes.clear();
             portal.clearRequests();
@@ -134,6 +135,7 @@ TEST_F(Transport, EachFaultEndsInOneFailureAfterOneRequest) {
             if (outcome.type != "errorImageResult") {
                 EXPECT_THAT(outcome.error.value_or("").toStdString(), testing::HasSubstr(text.toStdString()));
                 EXPECT_EQ(outcome.extra.schedule, schedule);
+                EXPECT_EQ(outcome.answered, answered);
             }
         }
     }
@@ -338,6 +340,7 @@ TEST_F(Transport, ARequestTimesOutFromItsStartAndAnUploadFromItsLastProgress) {
     for (const Outcome& outcome : std::as_const(outcomes)) {
         EXPECT_FALSE(outcome.hasData);
         EXPECT_EQ(outcome.error, TIMED_OUT);
+        EXPECT_FALSE(outcome.answered);
     }
 }
 
@@ -348,6 +351,8 @@ TEST_F(Transport, AnUploadThatNeverGetsGoingTimesOut) {
     settle();
     ASSERT_EQ(outcomes.size(), 3);
     EXPECT_EQ(outcomes[0].error, TIMED_OUT);
+    // Nothing of it went out, so the portal cannot have it.
+    EXPECT_TRUE(outcomes[0].answered);
     EXPECT_EQ(outcomes[1].type, "errorImageResult");
     EXPECT_FALSE(outcomes[1].hasData);
 }
@@ -377,14 +382,23 @@ TEST_F(Transport, WhatCannotBeSentStillEndsInAResult) {
     const FormPtr orphan = makeForm("Orders");
     orphan->planogram.reset();
     EXPECT_TRUE(resultOf([&] { service().submitOrderForm(orphan, user); }).error);
-    EXPECT_TRUE(resultOf([&] { service().uploadImage(documentsPath("gone.jpg"), schedule, user, planogram); }).error);
+    const Outcome unread =
+        resultOf([&] { service().uploadImage(documentsPath("gone.jpg"), schedule, user, planogram); });
+    EXPECT_EQ(unread.error, "The file to upload could not be read.");
     service().submitOrderForm(nullptr, user);
     settle();
     EXPECT_EQ(portal.requests().size(), 1);
     EXPECT_EQ(outcomes.size(), 3);
+    EXPECT_TRUE(std::ranges::all_of(outcomes, &Outcome::answered));
 
+    // Nothing listens at the portal's address, so the request cannot have reached it.
     portal.stop();
-    EXPECT_EQ(resultOf([&] { order(); }).error, NO_NETWORK);
+    const std::function<void()> calls[]{[&] { order(); }, [&] { photo(); }};
+    for (const std::function<void()>& call : calls) {
+        const Outcome refused = resultOf(call);
+        EXPECT_EQ(refused.error, NO_NETWORK);
+        EXPECT_TRUE(refused.answered);
+    }
 }
 
 TEST_F(Transport, DroppedRequestsNeverReportButAnErrorReportGoesOn) {

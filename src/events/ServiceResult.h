@@ -26,8 +26,8 @@ struct ServiceResult {
     /// False when the request went out and no whole reply came (a connection cut, a time-out after sending): the
     /// portal may have acted on it, and nothing says whether it did.
     bool answered = true;
-    /// True when the request ended without a reply to read: no connection, a time-out, a lost reply, an HTTP error or
-    /// a redirect. Nothing that the portal may have said was read.
+    /// True when the request ended without a reply of the portal's to read: no connection, a time-out, a lost reply, an
+    /// HTTP error, a redirect, or somebody else's page in its place. Nothing that the portal may have said was read.
     bool transportFailed = false;
 
     /// Whether there is data that is not false or the empty text.

@@ -128,7 +128,8 @@ TEST_F(SignInTest, OnlyASignInThatThePortalAnsweredChangesTheRememberedRep) {
     const auto remembered = device.keychain.entries;
     ASSERT_THAT(remembered, Not(IsEmpty()));
 
-    for (const portal::Fault fault : {portal::Fault::DropBefore, portal::Fault::DropAfter, portal::Fault::Http500})
+    for (const portal::Fault fault :
+         {portal::Fault::DropBefore, portal::Fault::DropAfter, portal::Fault::Http500, portal::Fault::WifiPage})
         for (const bool remember : {true, false}) {
             portal.fail("checkUserPass", fault);
             EXPECT_NE(attempt("demo", remember), "signed in") << qPrintable(portal::faultName(fault));

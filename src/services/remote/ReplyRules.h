@@ -27,7 +27,8 @@ public:
         if (reply.failure)
             return {.errorMessage = reply.failure, .answered = !reply.replyLost, .transportFailed = true};
         const std::optional<QString> words = portalsWords(reply, shape);
-        return words ? Result(rule(*words)) : Result{.errorMessage = QString(UNREADABLE_REPLY)};
+        return words ? Result(rule(*words))
+                     : Result{.errorMessage = QString(UNREADABLE_REPLY), .transportFailed = true};
     }
 
     // These fail on a reply that holds "error=" anywhere.

@@ -67,7 +67,7 @@ void ClearDataCommand::execute() const {
                             errors, tables.scans) &&
                  properties.destroyAllUnder(Properties::WORKORDER_CONFIRMATIONS) >= 0 &&
                  properties.write(Properties::LAST_DATE_CLEARED, now) &&
-                 properties.write(Properties::FILES_TO_DELETE, now) && transaction.commit();
+                 properties.write(Properties::FILES_TO_DELETE, now) && stateModel.recordClear() && transaction.commit();
     }
     // Files go once their rows have, so that a visit that is kept keeps its photos and documents. Photos go with the
     // planograms, even those taken before any planogram was stored: left, they would count towards the next rep's
@@ -83,7 +83,11 @@ void ClearDataCommand::execute() const {
     // A countdown or an extension that ran on would wipe the new day's work.
     timerModel.deregisterInterval(ApplicationStateModel::AUTO_CLEAR_TIME);
     timerModel.deregisterInterval(ApplicationStateModel::WAIT_CLEAR_TIME);
-    stateModel.resetClearTimes();
+    // One that was not stored is still due; the rep who asked for it has no more time, though.
+    if (stored)
+        stateModel.resetClearTimes();
+    else
+        stateModel.endExtension();
     if (!cleared)
         bus.dispatch(ClearEvent::FAILED);
 }

@@ -67,14 +67,26 @@ bool ApplicationStateModel::isOnStack(Showing showing) const {
     return showing != 0 && _viewStack && std::ranges::find(*_viewStack, showing, &Place::showing) != _viewStack->end();
 }
 
+bool ApplicationStateModel::recordClear() {
+    const QDateTime now = _clock.now();
+    // The day whose moment has come, even should the clock now stand before it; and today, once its moment has passed,
+    // as the same work would be cleared at four o'clock.
+    QDate day = _clearDue || (_clearTime.isValid() && now > _clearTime) ? _clearTime.date() : QDate();
+    if (now.time() >= QTime(CLEAR_HOUR, 0) && (!day.isValid() || day < now.date()))
+        day = now.date();
+    _dayClearing = day;
+    return !day.isValid() || _properties.write(Properties::DAY_CLEARED, day.toString(Qt::ISODate));
+}
+
 void ApplicationStateModel::resetClearTimes() {
-    // Its moment may have passed since the last tick.
-    if (std::exchange(_clearDue, false) || (_clearTime.isValid() && _clock.now() > _clearTime)) {
-        _clearedDay = _clearTime.date();
-        // Failing this, only a restart while the clock stands before the moment forgets that the day was cleared.
-        std::ignore = _properties.write(Properties::DAY_CLEARED, _clearedDay.toString(Qt::ISODate));
-    }
+    _clearDue = false;
+    if (const QDate day = std::exchange(_dayClearing, {}); day.isValid())
+        _clearedDay = day;
     _setNextClearTime();
+    endExtension();
+}
+
+void ApplicationStateModel::endExtension() {
     // Failing this, an extension that has run its course is merely not resumed, as it is past.
     if (std::exchange(requestExtension, false))
         std::ignore = _properties.destroyAllUnder(Properties::CLEAR_EXTENSION);
@@ -85,7 +97,25 @@ std::optional<int> ApplicationStateModel::resumeClearTimes() {
     _clearedDay = QDate::fromString(cleared.toString(), Qt::ISODate);
     _setNextClearTime();
     // A database that cannot be read holds no extension either.
-    const std::optional<qint64> left = cleared.failed ? std::nullopt : _storedExtensionLeft();
+    if (cleared.failed)
+        return std::nullopt;
+    const qint64 ends = _properties.read(Properties::CLEAR_EXTENSION).toLongLong();
+    QDate due = QDate::fromString(_properties.read(Properties::DAY_DUE).toString(), Qt::ISODate);
+    // An extension stored before the day was, is granted in its countdown, minutes after four o'clock.
+    if (!due.isValid() && ends != 0)
+        due = QDateTime::fromMSecsSinceEpoch(ends).addSecs(-WAIT_CLEAR_TIME_INTERVAL).date();
+    // A clear that had come when the app ended is due at once, be the clock set back before its moment since, or the
+    // extension have run out meanwhile; unless it came by a clock set ahead, which now stands before its day.
+    if (due.isValid() && due <= _clock.now().date() && !_hasCleared(due)) {
+        _clearTime = QDateTime(due, QTime(CLEAR_HOUR, 0));
+        _clearDue = true;
+    } else if (ends != 0) {
+        // Left over from a clear that has run, whose end did not get to delete it.
+        std::ignore = _properties.destroyAllUnder(Properties::CLEAR_EXTENSION);
+        return std::nullopt;
+    }
+
+    const std::optional<qint64> left = _storedExtensionLeft(ends);
     if (!left)
         return std::nullopt;
     // Rounded up, so that the clear never comes early; and no longer than granted, should the clock have gone back.
@@ -96,17 +126,10 @@ std::optional<int> ApplicationStateModel::resumeClearTimes() {
         return std::nullopt;
     }
     requestExtension = true;
-    // What it holds back is still that day's clear.
-    const QDate day = QDate::fromString(_properties.read(Properties::CLEAR_EXTENSION_DAY).toString(), Qt::ISODate);
-    if (day.isValid()) {
-        _clearTime = QDateTime(day, QTime(CLEAR_HOUR, 0));
-        _clearDue = true;
-    }
     return int(seconds);
 }
 
-std::optional<qint64> ApplicationStateModel::_storedExtensionLeft() {
-    const qint64 ends = _properties.read(Properties::CLEAR_EXTENSION).toLongLong();
+std::optional<qint64> ApplicationStateModel::_storedExtensionLeft(qint64 ends) {
     if (ends == 0)
         return std::nullopt;
     // On the boot that it was granted on, the time since boot counts what really passed, however the clock was set
@@ -118,7 +141,15 @@ std::optional<qint64> ApplicationStateModel::_storedExtensionLeft() {
 }
 
 bool ApplicationStateModel::isCountdownDue() {
-    _clearDue = _clearDue || _clock.now() > _clearTime;
+    const QDateTime now = _clock.now();
+    // A clock set back by more than a day since would hold the next clear off for longer than a day.
+    if (!_clearDue && now.addDays(1) < _clearTime)
+        _setNextClearTime();
+    if (!_clearDue && now > _clearTime) {
+        _clearDue = true;
+        // Failing this, a restart with the clock set back before the moment puts the clear off until the moment.
+        std::ignore = _properties.write(Properties::DAY_DUE, _clearTime.date().toString(Qt::ISODate));
+    }
     return _clearDue && !requestExtension;
 }
 
@@ -132,8 +163,13 @@ void ApplicationStateModel::grantExtension() {
         _properties.write(Properties::CLEAR_EXTENSION, _clock.now().addSecs(length.count()).toMSecsSinceEpoch()) &&
         _properties.write(Properties::CLEAR_EXTENSION_BOOT, QString::fromLatin1(_clock.bootId())) &&
         _properties.write(Properties::CLEAR_EXTENSION_ENDS_SINCE_BOOT, qint64((_clock.sinceBoot() + length).count())) &&
-        (!_clearDue || _properties.write(Properties::CLEAR_EXTENSION_DAY, _clearTime.date().toString(Qt::ISODate))) &&
+        (!_clearDue || _properties.write(Properties::DAY_DUE, _clearTime.date().toString(Qt::ISODate))) &&
         transaction.commit();
+}
+
+bool ApplicationStateModel::_hasCleared(const QDate& day) const {
+    // A day cleared that is still to come was cleared by a clock set ahead, and stands for none.
+    return _clearedDay.isValid() && day <= _clearedDay && _clearedDay <= _clock.now().date();
 }
 
 void ApplicationStateModel::_setNextClearTime() {
@@ -141,7 +177,7 @@ void ApplicationStateModel::_setNextClearTime() {
     const QTime time(CLEAR_HOUR, 0);
     QDate day = now.date().addDays(now.time() > time ? 1 : 0);
     // A day is cleared once: with the clock set back before the moment that was cleared, the next day's comes next.
-    if (day == _clearedDay)
+    if (_hasCleared(day))
         day = day.addDays(1);
     _clearTime = QDateTime(day, time);
 }

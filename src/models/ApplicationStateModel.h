@@ -46,11 +46,18 @@ public:
     /// The view whose mediator attached last.
     QPointer<QObject> currentActualView;
 
-    /// Sets the next moment at which the data is cleared, and ends any extension. A clear that came once the moment had
-    /// passed has cleared that day: the next is the following day's, even should the clock now stand before the moment.
+    /// Within the clear's transaction: records the day that the clear clears, that of the moment that has come or, at
+    /// or after four o'clock, today, so that it is not cleared again should the clock stand back or the app start
+    /// again.
+    [[nodiscard]] bool recordClear();
+    /// Once a clear is stored: sets the next moment at which the data is cleared, the day after the one recorded, even
+    /// should the clock now stand before that day's moment, and ends any extension.
     void resetClearTimes();
+    /// Ends an extension, as when the rep asked for the clear; a clear that is due stays so.
+    void endExtension();
     /// For the start-up: as `resetClearTimes`, except that an extension granted before the app last ended holds on for
-    /// what it had left. The whole seconds that are left of it, if one does.
+    /// what it had left, and a clear that had come and not run is due at once. The whole seconds that are left of the
+    /// extension, if one is.
     std::optional<int> resumeClearTimes();
     /// For the ticker: whether the countdown is to be up. It is from the first tick past the moment until the clear,
     /// unless the rep has been given more time; a clock set back meanwhile does not call that day's clear off.
@@ -85,8 +92,10 @@ private:
 
     Place _place(const QString& title) { return {title, ++_lastShowing}; }
     void _setNextClearTime();
-    /// In milliseconds; none when no extension is stored.
-    std::optional<qint64> _storedExtensionLeft();
+    /// In milliseconds, of one that ends at `ends` by the wall clock; none when none is stored.
+    std::optional<qint64> _storedExtensionLeft(qint64 ends);
+    /// Whether that day's clear has run. A day cleared that is still to come by the clock counts for none.
+    bool _hasCleared(const QDate& day) const;
 
     EventBus& _bus;
     const Clock& _clock;
@@ -100,6 +109,8 @@ private:
     bool _clearDue = false;
     /// The day whose clear has run last, by the clock of then.
     QDate _clearedDay;
+    /// What the clear under way records, until it is stored.
+    QDate _dayClearing;
     double _latitude = NOT_A_NUMBER;
     double _longitude = NOT_A_NUMBER;
     bool _geolocationWarningIgnored = false;

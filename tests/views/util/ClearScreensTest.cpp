@@ -2,6 +2,7 @@
 #include "models/ApplicationStateModel.h"
 #include "models/UserModel.h"
 #include "services/local/DatabaseConnection.h"
+#include "services/local/PropertiesDatabase.h"
 #include "support/DatabaseFault.h"
 #include "support/ScreenTest.h"
 #include "support/pages/EntryPages.h"
@@ -202,6 +203,134 @@ TEST_F(ClearScreensTest, AClearClearsItsDayOnceWhenTheClockStandsBack) {
     }
 }
 
+TEST_F(ClearScreensTest, AClearAfterFourOClockClearsThatDayAcrossARestart) {
+    // The app starts after four o'clock, the data is cleared, the rep works, and the clock is then set back before four
+    // o'clock and the app started again.
+    const struct {
+        const char* how;
+        QTime starts;
+        bool yes; ///< Yes on Clear Data; else the sign-in clears, as nothing was cleared that day.
+    } cases[]{
+        {"the sign-in at 04:20", QTime(4, 20), false},
+        {"Yes on Clear Data at ten", QTime(10, 0), true},
+    };
+    for (const auto& [how, starts, yes] : cases) {
+        SCOPED_TRACE(how);
+        const QDate day = device.clock.now().date().addDays(1);
+        device.clock.setNow(QDateTime(day, starts));
+        relaunch();
+        portal.setToday(day);
+        if (yes) {
+            openScreen(ViewTitles::CLEAR_DATA_VIEW);
+            tap("yesButton");
+        }
+        signIn();
+        selectVisit("steps");
+        ASSERT_EQ(clears, 1);
+
+        device.clock.setNow(QDateTime(day, QTime(3, 30)));
+        stopApp();
+        relaunch();
+        signIn();
+        while (device.clock.now().time() < QTime(4, 5))
+            device.clock.advance(1min);
+        settle();
+        EXPECT_EQ(clears, 0);
+        EXPECT_EQ(visitsStored(), 1);
+        EXPECT_NE(currentView(), "ConfirmClearTimeView");
+        EXPECT_EQ(get<ApplicationStateModel>().clearTime(), QDateTime(day.addDays(1), QTime(4, 0)));
+    }
+}
+
+TEST_F(ClearScreensTest, AClearThatHadComeWhenTheAppEndedComesAtTheStartWhateverTheClock) {
+    // The app ends in the countdown or the extension, and is started again once that would have run out, with the clock
+    // set back an hour, before four o'clock: the countdown is up at once, and the day is cleared once.
+    const struct {
+        const char* when;
+        bool extends;
+        std::chrono::minutes offFor;
+    } cases[]{
+        {"in the countdown", false, 1min},
+        {"in the extension", true, 40min},
+    };
+    for (const auto& [when, extends, offFor] : cases) {
+        SCOPED_TRACE(when);
+        relaunch();
+        portal.setToday(device.clock.now().date());
+        signIn();
+        selectVisit("steps");
+        reachTheClearTime();
+        if (extends)
+            tap("reqestExtensionButton");
+        device.clock.advance(30s);
+        stopApp();
+        device.clock.advance(offFor);
+        device.clock.setNow(device.clock.now().addSecs(-3600));
+        ASSERT_LT(device.clock.now().time(), QTime(4, 0));
+
+        relaunch();
+        device.clock.advance(1s);
+        waitForView("ConfirmClearTimeView");
+        device.clock.advance(ApplicationStateModel::AUTO_CLEAR_TIME_INTERVAL * 1s);
+        EXPECT_EQ(clears, 1);
+        EXPECT_EQ(visitsStored(), 0);
+
+        signIn();
+        while (device.clock.now().time() < QTime(4, 5))
+            device.clock.advance(1min);
+        EXPECT_EQ(clears, 1);
+    }
+}
+
+TEST_F(ClearScreensTest, AClearAtAClockADayAheadSkipsNoRealDay) {
+    // Data is cleared while the clock stands a day ahead; it is then put right.
+    for (const bool restarts : {false, true}) {
+        SCOPED_TRACE(restarts ? "then a restart" : "running on");
+        relaunch();
+        const QDateTime now = device.clock.now();
+        device.clock.setNow(now.addDays(1));
+        openScreen(ViewTitles::CLEAR_DATA_VIEW);
+        tap("yesButton");
+        ASSERT_EQ(clears, 1);
+        device.clock.setNow(now);
+        if (restarts) {
+            relaunch();
+            clears = 1;
+        }
+
+        const QDateTime moment(now.date().addDays(1), QTime(4, 0));
+        device.clock.advance(1s);
+        device.clock.setNow(moment);
+        device.clock.advance(1s);
+        waitForView("ConfirmClearTimeView");
+        device.clock.advance(ApplicationStateModel::AUTO_CLEAR_TIME_INTERVAL * 1s);
+        EXPECT_EQ(clears, 2);
+    }
+}
+
+TEST_F(ClearScreensTest, AnExtensionStoredByTheLastVersionIsResumed) {
+    // That version stored the end by the wall clock alone, under the same key.
+    signIn();
+    selectVisit("steps");
+    const QDateTime ends(device.clock.now().date().addDays(1), QTime(4, 30, 30));
+    ASSERT_TRUE(get<PropertiesDatabase>().write("clearExtensionEnds", ends.toMSecsSinceEpoch()));
+    stopApp();
+    device.clock.setNow(ends.addSecs(-20 * 60));
+
+    relaunch();
+    EXPECT_TRUE(get<ApplicationStateModel>().requestExtension);
+    EXPECT_EQ(clears, 0);
+    signIn();
+    EXPECT_EQ(clears, 0);
+    EXPECT_EQ(visitsStored(), 1);
+    device.clock.advance(std::chrono::milliseconds(device.clock.now().msecsTo(ends)) - 1s);
+    EXPECT_EQ(clears, 0);
+    device.clock.advance(1s);
+    EXPECT_EQ(clears, 1);
+    EXPECT_EQ(visitsStored(), 0);
+    EXPECT_FALSE(get<PropertiesDatabase>().read("clearExtensionEnds").isValid());
+}
+
 TEST_F(ClearScreensTest, AClockSetBackOrForwardMovesNeitherTheCountdownNorTheExtension) {
     // A wait in seconds, the clock going back or forward an hour, twenty minutes asleep, or a tap on Request Extension.
     enum class Step { Back, Forward, Sleep, Extend };
@@ -281,6 +410,41 @@ TEST_F(ClearScreensTest, AClearThatFailedIsNotCalledComplete) {
 
     tap("yesButton");
     EXPECT_THAT(titles(), ElementsAre("Login"));
+}
+
+TEST_F(ClearScreensTest, ADueClearThatFailedStaysDue) {
+    // It fails, the clock is set back an hour, before four o'clock, and the app runs on or is started again.
+    const struct {
+        const char* how;
+        bool extends; ///< Yes on Clear Data in the extension; else Clear Now in the countdown.
+    } cases[]{
+        {"Clear Now", false},
+        {"Yes on Clear Data in the extension", true},
+    };
+    for (const auto& [how, extends] : cases) {
+        for (const bool restarts : {false, true}) {
+            SCOPED_TRACE(QString("%1%2").arg(how, restarts ? ", then a restart" : "").toStdString());
+            relaunch();
+            reachTheClearTime();
+            if (extends) {
+                tap("reqestExtensionButton");
+                openScreen(ViewTitles::CLEAR_DATA_VIEW);
+            }
+            {
+                const auto fault = DatabaseFault::missingTable(get<DatabaseConnection>(), "scans");
+                tap(extends ? "yesButton" : "clearNowButton");
+            }
+            ASSERT_EQ(clears, 1);
+            device.clock.setNow(device.clock.now().addSecs(-3600));
+            if (restarts)
+                relaunch();
+
+            device.clock.advance(1s);
+            waitForView("ConfirmClearTimeView");
+            device.clock.advance(ApplicationStateModel::AUTO_CLEAR_TIME_INTERVAL * 1s);
+            EXPECT_EQ(clears, restarts ? 1 : 2);
+        }
+    }
 }
 
 TEST_F(ClearScreensTest, ASignInThatClearsUnderTheCountdownEndsIt) {
